@@ -1,0 +1,43 @@
+# Two entry points for a fresh Debian 12 machine:
+#   make run   install what is missing, build, start the program
+#   make test  install what is missing, build, run every test through CTest (headless)
+BUILD_DIR ?= build
+BUILD_TYPE ?= RelWithDebInfo
+CMAKE_FLAGS ?=
+PACKAGES := $(shell grep -v '^\#' packages.txt)
+
+.PHONY: all deps configure build run test bench clean
+
+all: build
+
+deps:
+	@missing=$$(for p in $(PACKAGES); do \
+	    dpkg-query -W -f='$${Status}\n' $$p 2>/dev/null | grep -q '^install ok installed' || echo $$p; \
+	  done); \
+	if [ -n "$$missing" ]; then \
+	  if [ "$$(id -u)" = 0 ]; then \
+	    apt-get update && DEBIAN_FRONTEND=noninteractive apt-get install -y $$missing; \
+	  else \
+	    echo "Missing packages. Run as root:"; \
+	    echo "  apt-get update && apt-get install -y" $$missing; \
+	    exit 1; \
+	  fi; \
+	fi
+
+configure: deps
+	cmake -S . -B $(BUILD_DIR) -G Ninja -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) $(CMAKE_FLAGS)
+
+build: configure
+	cmake --build $(BUILD_DIR)
+
+run: build
+	./$(BUILD_DIR)/app/texwater
+
+test: build
+	cd $(BUILD_DIR) && ctest --output-on-failure --timeout 900
+
+bench: build
+	./$(BUILD_DIR)/bench/texwater_bench
+
+clean:
+	rm -rf $(BUILD_DIR)
