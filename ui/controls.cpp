@@ -1,0 +1,128 @@
+#include "ui/controls.h"
+
+#include <QFontMetrics>
+#include <QMouseEvent>
+#include <QPainter>
+#include <cmath>
+
+namespace {
+
+// Pixel under the pointer: floor, so fractional positions of a scaled screen
+// still name the pixel that contains them.
+TMouseArgs ArgsOf(const QMouseEvent* event, Qt::MouseButton button) {
+    const QPointF p = event->position();
+    return {button, event->modifiers(), static_cast<int>(std::floor(p.x())),
+            static_cast<int>(std::floor(p.y()))};
+}
+
+}  // namespace
+
+TControl::TControl(QWidget* parent) : QWidget(parent) {
+    setMouseTracking(true);
+    setCursor(Qt::ArrowCursor);
+}
+
+void TControl::mousePressEvent(QMouseEvent* event) {
+    // Every press ends here: the controls beneath never see it.
+    event->accept();
+    if (event->button() == Qt::LeftButton) leftPressedHere_ = true;
+    if (OnMouseDown) OnMouseDown(this, ArgsOf(event, event->button()));
+}
+
+void TControl::mouseMoveEvent(QMouseEvent* event) {
+    event->accept();
+    if (OnMouseMove) OnMouseMove(this, ArgsOf(event, Qt::NoButton));
+}
+
+void TControl::mouseReleaseEvent(QMouseEvent* event) {
+    event->accept();
+    if (event->button() != Qt::LeftButton) return;
+    const bool click = leftPressedHere_ && rect().contains(event->position().toPoint());
+    leftPressedHere_ = false;
+    if (click && OnClick) OnClick(this);
+}
+
+// ---------------------------------------------------------------- TPicture
+
+TPicture::TPicture(QWidget* parent) : TControl(parent) {}
+
+void TPicture::SetPicture(const QImage& picture) {
+    picture_ = picture;
+    if (autoSize_ && !picture_.isNull()) resize(picture_.size());
+    update();
+}
+
+void TPicture::SetAutoSize(bool autoSize) {
+    autoSize_ = autoSize;
+    if (autoSize_ && !picture_.isNull()) resize(picture_.size());
+}
+
+TCanvas& TPicture::Canvas() {
+    if (!canvas_) {
+        // A new surface draws in the 8-point window font, 13-px lines at 96 dpi.
+        canvas_ = std::make_unique<TCanvas>(size(), MakeFont(TFontSpec{}), [this] { update(); });
+    }
+    return *canvas_;
+}
+
+void TPicture::paintEvent(QPaintEvent*) {
+    const QImage& shown = canvas_ ? canvas_->Image() : picture_;
+    if (shown.isNull()) return;  // no picture: the window shows through
+    QPainter painter(this);
+    painter.drawImage(0, 0, shown);
+}
+
+// ---------------------------------------------------------------- TLabel
+
+TLabel::TLabel(QWidget* parent) : TControl(parent) { AdjustSize(); }
+
+void TLabel::SetCaption(const QString& caption) {
+    caption_ = caption;
+    AdjustSize();
+    update();
+}
+
+void TLabel::SetFont(const TFontSpec& font, TColor color) {
+    setFont(MakeFont(font));
+    fontColor_ = color;
+    AdjustSize();
+    update();
+}
+
+void TLabel::SetTransparent(bool transparent) {
+    transparent_ = transparent;
+    update();
+}
+
+void TLabel::AdjustSize() {
+    // An empty caption measures as one blank, so the label never vanishes.
+    const QFontMetrics metrics(font());
+    const QString measured = caption_.isEmpty() ? QStringLiteral(" ") : caption_;
+    resize(metrics.horizontalAdvance(measured), metrics.height());
+}
+
+void TLabel::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    if (!transparent_) painter.fillRect(rect(), ColorOf(color_));
+    painter.setPen(ColorOf(fontColor_));
+    painter.setFont(font());
+    painter.drawText(0, QFontMetrics(font()).ascent(), caption_);
+}
+
+// ---------------------------------------------------------------- TShape
+
+TShape::TShape(QWidget* parent) : TControl(parent) {}
+
+void TShape::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.setPen(QPen(ColorOf(pen_), 1));
+    painter.setBrush(ColorOf(brush_));
+    // With a 1-px cosmetic pen these cover the whole bounds, outline on the
+    // outermost pixels.
+    const QRect outline(0, 0, width() - 1, height() - 1);
+    if (shape_ == TShapeType::Circle) {
+        painter.drawEllipse(outline);
+    } else {
+        painter.drawRect(outline);
+    }
+}
