@@ -137,6 +137,11 @@ void TForm1::showEvent(QShowEvent* event) {
     FitOuterFrame();
 }
 
+void TForm1::moveEvent(QMoveEvent* event) {
+    QScrollArea::moveEvent(event);
+    FitOuterFrame();  // a window manager reports its frame when it reparents
+}
+
 void TForm1::FitOuterFrame() {
     // The layout gives the outer size, frame and title bar included; Qt sizes
     // the client area, so subtract the frame once the window manager tells it.
