@@ -61,6 +61,10 @@ TForm1::TForm1(const TPictures& pictures, QWidget* parent) : QScrollArea(parent)
     if (!Form1) Form1 = this;
 }
 
+TForm1::~TForm1() {
+    if (Form1 == this) Form1 = nullptr;
+}
+
 void TForm1::WireHandlers() {
     Image1->OnMouseDown = [this](TControl* s, const TMouseArgs& a) { Image1MouseDown(s, a); };
     Image1->OnMouseMove = [this](TControl* s, const TMouseArgs& a) { Kavro_logoMouseMove(s, a); };

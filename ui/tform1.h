@@ -26,6 +26,7 @@ class TForm1 : public QScrollArea {
     Q_OBJECT
 public:
     explicit TForm1(const TPictures& pictures, QWidget* parent = nullptr);
+    ~TForm1() override;
 
     // Controls, owned by the client area for the window's whole life.
     TPicture* Image1 = nullptr;
@@ -116,4 +117,5 @@ private:
 // "." where they give none usable.
 char DecimalSeparatorOf(const class QLocale& locale);
 
+// The application's main window: the first TForm1 created, while it lives.
 extern TForm1* Form1;
