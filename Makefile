@@ -36,8 +36,12 @@ run: build
 test: build
 	cd $(BUILD_DIR) && ctest --output-on-failure --timeout 900
 
+# Every benchmark program that was built, then the start-up script (in its own Xvfb).
 bench: build
-	./$(BUILD_DIR)/bench/texwater_bench
+	@set -e; for b in $(BUILD_DIR)/bench/texwater_*_bench; do \
+	  [ -x "$$b" ] || continue; echo "== $$b"; "$$b"; \
+	done
+	bench/startup.sh $(BUILD_DIR)
 
 clean:
 	rm -rf $(BUILD_DIR)
