@@ -24,5 +24,9 @@ QFont MakeFont(const TFontSpec& spec) {
     // Whole-pixel advances, as the classic bitmap faces have: keeps the
     // captions (and trailing blanks) at the widths the layout was made for.
     font.setHintingPreference(QFont::PreferFullHinting);
+    // Every caption and number is plain ASCII, which the chosen face always
+    // holds: no fallback faces to look up (a fontconfig sort per font at
+    // start-up) and none to merge in.
+    font.setStyleStrategy(QFont::NoFontMerging);
     return font;
 }

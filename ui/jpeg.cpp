@@ -38,10 +38,12 @@ void Decode(Decoder& d, const QByteArray& data) {
     jpeg_mem_src(&d.info, reinterpret_cast<const unsigned char*>(data.constData()),
                  static_cast<unsigned long>(data.size()));
     jpeg_read_header(&d.info, TRUE);
-    d.info.out_color_space = JCS_RGB;
+    // Straight into Qt's 0xffRRGGBB pixels (the padding byte is 0xff): no
+    // RGB888 copy to convert and free at start-up.
+    d.info.out_color_space = Q_BYTE_ORDER == Q_LITTLE_ENDIAN ? JCS_EXT_BGRX : JCS_EXT_XRGB;
     jpeg_start_decompress(&d.info);
     d.image = QImage(static_cast<int>(d.info.output_width), static_cast<int>(d.info.output_height),
-                     QImage::Format_RGB888);
+                     QImage::Format_RGB32);
     while (d.info.output_scanline < d.info.output_height) {
         JSAMPROW row = d.image.scanLine(static_cast<int>(d.info.output_scanline));
         jpeg_read_scanlines(&d.info, &row, 1);
@@ -67,5 +69,5 @@ TJpegResult DecodeJpeg(const QByteArray& data) {
     }
     Decode(d, data);
     jpeg_destroy_decompress(&d.info);
-    return {d.image.convertToFormat(QImage::Format_RGB32), QString()};
+    return {d.image, QString()};
 }

@@ -1,6 +1,8 @@
 #include "ui/pictures.h"
 
+#include <QBuffer>
 #include <QFile>
+#include <QImageReader>
 
 #include "ui/jpeg.h"
 
@@ -16,8 +18,14 @@ QImage DecodeJpegPicture(const QString& path, const TResourceReader& read) {
 }
 
 QImage DecodeBitmapPicture(const QString& path, const TResourceReader& read) {
+    QByteArray data = read(path);
+    QBuffer buffer(&data);
+    QImageReader reader(&buffer, "BMP");
+    // Qt's own BMP decoder only: without this, Qt loads every image-format
+    // plugin to ask whether it reads BMP, at the cost of start-up and memory.
+    reader.setAutoDetectImageFormat(false);
     QImage image;
-    if (!image.loadFromData(read(path), "BMP")) {
+    if (!reader.read(&image)) {
         throw TPictureError(QStringLiteral("Cannot decode picture %1").arg(path).toStdString());
     }
     return image.convertToFormat(QImage::Format_RGB32);
