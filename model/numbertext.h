@@ -15,8 +15,9 @@ namespace texwater {
 
 // Nearest signed 64-bit integer to x, exact halves to the even neighbour
 // (2.5 -> 2, -0.5 -> 0). x is used as given, never pre-rounded to double.
-// Throws std::domain_error for NaN and std::out_of_range outside
-// [-2^63, 2^63).
+// Throws std::domain_error for NaN and std::out_of_range when the rounded value
+// lies outside [-2^63, 2^63) (infinities included). Independent of the
+// floating-point rounding mode.
 std::int64_t RoundHalfEven(Extended x);
 
 // General decimal text of x: up to 15 significant digits, no trailing zeros,
