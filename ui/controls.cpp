@@ -5,6 +5,8 @@
 #include <QPainter>
 #include <cmath>
 
+#include "ui/accessibility.h"
+
 namespace {
 
 // Pixel under the pointer: floor, so fractional positions of a scaled screen
@@ -80,6 +82,7 @@ void TLabel::SetCaption(const QString& caption) {
     caption_ = caption;
     AdjustSize();
     update();
+    NotifyCaptionChanged(this);
 }
 
 void TLabel::SetFont(const TFontSpec& font, TColor color) {

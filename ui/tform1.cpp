@@ -10,6 +10,7 @@
 
 #include "model/numbertext.h"
 #include "model/texture.h"
+#include "ui/accessibility.h"
 #include "ui/layout.h"
 
 TForm1* Form1 = nullptr;
@@ -48,6 +49,7 @@ TForm1::TForm1(const TPictures& pictures, QWidget* parent) : QScrollArea(parent)
     client_->setPalette(BackgroundPalette(w.Color));
     client_->setFont(MakeFont(w.Font));
     CreateControls(pictures);
+    MakeAccessible(client_);
     setWidget(client_);
     setWidgetResizable(true);  // grows with the window, never below the controls
     UpdateScrollRange();

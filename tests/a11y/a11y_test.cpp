@@ -1,0 +1,188 @@
+// What a screen reader reads from the main window: every control named, the
+// labels named by their captions, the results of a press, hidden readouts
+// marked invisible, and the two links pressed through their action.
+#include <gtest/gtest.h>
+
+#include <QAccessible>
+#include <QApplication>
+#include <QDesktopServices>
+#include <QRegularExpression>
+#include <QTest>
+#include <QUrl>
+#include <memory>
+#include <set>
+
+#include "ui/layout.h"
+#include "ui/pictures.h"
+#include "ui/tform1.h"
+
+namespace {
+
+// Picture pixels: the middle of the triangle (34 % clay, 33 % sand, 33 % silt,
+// water drains), a sandy point, and the apex (100 % clay, where field
+// capacity reaches saturation and the drainage readouts are hidden).
+constexpr QPoint kMiddle(184, 200);
+constexpr QPoint kSandy(100, 250);
+constexpr QPoint kApex(184, 19);
+
+QAccessibleInterface* Accessible(QObject* object) {
+    return QAccessible::queryAccessibleInterface(object);
+}
+
+QString NameOf(QObject* object) { return Accessible(object)->text(QAccessible::Name); }
+
+// Records the addresses the window hands to the desktop's opener.
+class UrlRecorder : public QObject {
+    Q_OBJECT
+public:
+    std::vector<QUrl> Opened;
+public slots:
+    void Open(const QUrl& url) { Opened.push_back(url); }
+};
+
+class AccessibilityTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        static const TPictures pictures = LoadPictures();
+        form = std::make_unique<TForm1>(pictures);
+        form->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+    }
+
+    void Press(QPoint pixel) { QTest::mouseClick(form->Image1, Qt::LeftButton, {}, pixel); }
+
+    QList<TLabel*> Labels() const {
+        return form->ClientArea()->findChildren<TLabel*>(Qt::FindDirectChildrenOnly);
+    }
+
+    std::unique_ptr<TForm1> form;
+};
+
+// Every accessible object below `root`, depth first.
+void CollectTree(QAccessibleInterface* root, std::set<QObject*>& found) {
+    for (int i = 0; i < root->childCount(); ++i) {
+        QAccessibleInterface* child = root->child(i);
+        if (!child) continue;
+        found.insert(child->object());
+        CollectTree(child, found);
+    }
+}
+
+TEST_F(AccessibilityTest, EveryControlIsInTheWindowsTreeWithANameAndRole) {
+    std::set<QObject*> tree;
+    CollectTree(Accessible(form.get()), tree);
+    const auto controls = form->ClientArea()->findChildren<TControl*>(Qt::FindDirectChildrenOnly);
+    ASSERT_EQ(controls.size(), kControlCount);
+    for (TControl* control : controls) {
+        SCOPED_TRACE(control->objectName().toStdString());
+        EXPECT_TRUE(tree.count(control)) << "not reachable from the window";
+        QAccessibleInterface* iface = Accessible(control);
+        ASSERT_NE(iface, nullptr);
+        EXPECT_FALSE(iface->text(QAccessible::Name).trimmed().isEmpty());
+        const bool link = control == form->LabDorvan || control == form->Kavro_logo;
+        const QAccessible::Role expected = link ? QAccessible::Link
+                                           : qobject_cast<TLabel*>(control) ? QAccessible::StaticText
+                                                                            : QAccessible::Graphic;
+        EXPECT_EQ(iface->role(), expected);
+    }
+}
+
+TEST_F(AccessibilityTest, LabelsReadAsTheirCaptionOrWhatTheyWillShow) {
+    for (TLabel* label : Labels()) {
+        SCOPED_TRACE(label->objectName().toStdString());
+        QAccessibleInterface* iface = Accessible(label);
+        if (label->Caption().isEmpty()) {
+            EXPECT_FALSE(iface->text(QAccessible::Description).isEmpty());
+            EXPECT_EQ(iface->text(QAccessible::Name), iface->text(QAccessible::Description));
+        } else {
+            EXPECT_EQ(iface->text(QAccessible::Name), label->Caption());
+        }
+    }
+}
+
+TEST_F(AccessibilityTest, ResultsOfAPressReadBack) {
+    struct Readout {
+        TLabel* Label;
+        const char* Pattern;  // the caption's form: number and unit
+    };
+    const Readout readouts[] = {
+        {form->LabSat, R"(^\d+ %$)"},
+        {form->LabCC, R"(^\d+ %$)"},
+        {form->LabMP, R"(^\d+ %$)"},
+        {form->LabAU, R"(^\d+ %$)"},
+        {form->LabLitAU, R"(^\d+(\.\d)? liters$)"},
+        {form->LabVP, R"(^\d+(\.\d)? liters/h$)"},
+        {form->LabTiemPerco, R"(^\d+ h$)"},
+    };
+    QStringList afterMiddle;
+    for (const QPoint pixel : {kMiddle, kSandy}) {
+        Press(pixel);
+        QStringList read;
+        for (const Readout& r : readouts) {
+            SCOPED_TRACE(r.Label->objectName().toStdString());
+            const QString name = NameOf(r.Label);
+            EXPECT_EQ(name, r.Label->Caption());
+            EXPECT_TRUE(QRegularExpression(QString::fromLatin1(r.Pattern)).match(name).hasMatch()) << name.toStdString();
+            EXPECT_FALSE(Accessible(r.Label)->state().invisible);
+            read << name;
+        }
+        if (pixel == kMiddle) afterMiddle = read;
+    }
+    EXPECT_NE(afterMiddle, QStringList()) << "first press read nothing";
+    Press(kMiddle);
+    QStringList again;
+    for (const Readout& r : readouts) again << NameOf(r.Label);
+    EXPECT_EQ(again, afterMiddle) << "a press must read the same as the same press before";
+}
+
+TEST_F(AccessibilityTest, TextureOfAPressReadsBack) {
+    Press(kMiddle);
+    EXPECT_EQ(NameOf(form->LabArcilla), "34");
+    EXPECT_EQ(NameOf(form->LabArena), "33");
+    EXPECT_EQ(NameOf(form->LabLimo), "33");
+}
+
+TEST_F(AccessibilityTest, HiddenDrainageReadoutsAreInvisible) {
+    const std::vector<QWidget*> drainage = {form->LabVP, form->LabTiemPerco, form->Image2};
+    Press(kApex);
+    for (QWidget* control : drainage) {
+        SCOPED_TRACE(control->objectName().toStdString());
+        EXPECT_TRUE(Accessible(control)->state().invisible);
+    }
+    Press(kMiddle);
+    for (QWidget* control : drainage) {
+        SCOPED_TRACE(control->objectName().toStdString());
+        EXPECT_FALSE(Accessible(control)->state().invisible);
+    }
+}
+
+TEST_F(AccessibilityTest, LinksOpenTheirAddressThroughThePressAction) {
+    UrlRecorder recorder;
+    QDesktopServices::setUrlHandler(QStringLiteral("http"), &recorder, "Open");
+    for (TControl* link : {static_cast<TControl*>(form->LabDorvan), static_cast<TControl*>(form->Kavro_logo)}) {
+        QAccessibleActionInterface* actions = Accessible(link)->actionInterface();
+        ASSERT_NE(actions, nullptr);
+        EXPECT_EQ(actions->actionNames(), QStringList{QAccessibleActionInterface::pressAction()});
+        actions->doAction(QAccessibleActionInterface::pressAction());
+    }
+    QDesktopServices::unsetUrlHandler(QStringLiteral("http"));
+    ASSERT_EQ(recorder.Opened.size(), 2u);
+    EXPECT_EQ(recorder.Opened[0], QUrl("http://" + form->LabDorvan->Caption()));
+    EXPECT_EQ(recorder.Opened[1], QUrl(QStringLiteral("http://%1/joomla/page").arg(QLatin1String(LogoLinkHost))));
+    // Plain pictures and labels offer no action.
+    EXPECT_TRUE(Accessible(form->Image1)->actionInterface()->actionNames().isEmpty());
+    EXPECT_TRUE(Accessible(form->LabCC)->actionInterface()->actionNames().isEmpty());
+}
+
+}  // namespace
+
+// Headless unless the caller chose a platform: test discovery at build time
+// runs this program without the test environment.
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
+
+#include "a11y_test.moc"
