@@ -10,9 +10,12 @@
 namespace {
 
 // Pixel under the pointer: floor, so fractional positions of a scaled screen
-// still name the pixel that contains them.
-TMouseArgs ArgsOf(const QMouseEvent* event, Qt::MouseButton button) {
-    const QPointF p = event->position();
+// still name the pixel that contains them. Read from the position in the
+// window: Qt rounds the local and global positions it hands a child widget,
+// which on a screen scaled by 2 names the next pixel for a press on the right
+// or lower half of one.
+TMouseArgs ArgsOf(const QWidget* control, const QMouseEvent* event, Qt::MouseButton button) {
+    const QPointF p = control->mapFrom(control->window(), event->scenePosition());
     return {button, event->modifiers(), static_cast<int>(std::floor(p.x())),
             static_cast<int>(std::floor(p.y()))};
 }
@@ -28,18 +31,19 @@ void TControl::mousePressEvent(QMouseEvent* event) {
     // Every press ends here: the controls beneath never see it.
     event->accept();
     if (event->button() == Qt::LeftButton) leftPressedHere_ = true;
-    if (OnMouseDown) OnMouseDown(this, ArgsOf(event, event->button()));
+    if (OnMouseDown) OnMouseDown(this, ArgsOf(this, event, event->button()));
 }
 
 void TControl::mouseMoveEvent(QMouseEvent* event) {
     event->accept();
-    if (OnMouseMove) OnMouseMove(this, ArgsOf(event, Qt::NoButton));
+    if (OnMouseMove) OnMouseMove(this, ArgsOf(this, event, Qt::NoButton));
 }
 
 void TControl::mouseReleaseEvent(QMouseEvent* event) {
     event->accept();
     if (event->button() != Qt::LeftButton) return;
-    const bool click = leftPressedHere_ && rect().contains(event->position().toPoint());
+    const TMouseArgs at = ArgsOf(this, event, Qt::LeftButton);
+    const bool click = leftPressedHere_ && rect().contains(at.X, at.Y);
     leftPressedHere_ = false;
     if (click && OnClick) OnClick(this);
 }

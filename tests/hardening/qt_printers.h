@@ -1,0 +1,20 @@
+// Readable failure messages for the Qt values that tests compare.
+#pragma once
+
+#include <QPoint>
+#include <QPointF>
+#include <QString>
+#include <QStringList>
+#include <ostream>
+
+inline void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
+
+inline void PrintTo(const QStringList& list, std::ostream* out) {
+    *out << '[' << list.join(QStringLiteral(", ")).toStdString() << ']';
+}
+
+inline void PrintTo(const QPoint& point, std::ostream* out) { *out << '(' << point.x() << ", " << point.y() << ')'; }
+
+inline void PrintTo(const QPointF& point, std::ostream* out) {
+    *out << '(' << point.x() << ", " << point.y() << ')';
+}
