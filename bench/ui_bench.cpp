@@ -29,9 +29,10 @@ texwater::TSoilWaterProps PropsAt(QPoint p) {
 
 void SendButton(QWidget* target, QEvent::Type type, QPoint at) {
     const QPointF local(at);
+    const QPointF inWindow(target->mapTo(target->window(), at));
     const QPointF global(target->mapToGlobal(at));
     const Qt::MouseButtons held = type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton;
-    QMouseEvent event(type, local, local, global, Qt::LeftButton, held, Qt::NoModifier);
+    QMouseEvent event(type, local, inWindow, global, Qt::LeftButton, held, Qt::NoModifier);
     QApplication::sendEvent(target, &event);
 }
 
