@@ -1,15 +1,35 @@
 #include "ui/fonts.h"
 
+#include <QFontDatabase>
 #include <QStringList>
 
 namespace {
 
-QStringList FamiliesOf(TFontFace face) {
-    switch (face) {
-        case TFontFace::Courier: return {"Courier", "Liberation Mono"};
-        case TFontFace::MSSansSerif: break;
+bool IsInstalled(const QString& family, const QStringList& installed) {
+    for (const QString& name : installed) {
+        // Qt names a family that several foundries make "Family [Foundry]".
+        if (name.section(QStringLiteral(" ["), 0, 0).compare(family, Qt::CaseInsensitive) == 0) return true;
     }
-    return {"MS Sans Serif", "Liberation Sans"};
+    return false;
+}
+
+// The wanted families that are installed, in order; all of them if none is.
+// Qt looks a missing family up among fontconfig's fallbacks, a sort of every
+// installed font, before it tries the next family of the list: naming only
+// installed ones picks the same face without that search.
+QStringList InstalledOf(const QStringList& wanted) {
+    const QStringList installed = QFontDatabase::families();
+    QStringList found;
+    for (const QString& family : wanted) {
+        if (IsInstalled(family, installed)) found << family;
+    }
+    return found.isEmpty() ? wanted : found;
+}
+
+QStringList FamiliesOf(TFontFace face) {
+    static const QStringList courier = InstalledOf({"Courier", "Liberation Mono"});
+    static const QStringList sansSerif = InstalledOf({"MS Sans Serif", "Liberation Sans"});
+    return face == TFontFace::Courier ? courier : sansSerif;
 }
 
 }  // namespace
