@@ -18,6 +18,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <optional>
 #include <string>
 #include <thread>
 
@@ -80,6 +81,32 @@ long PeakResidentKb(pid_t pid) {
 // X errors come from windows that vanish while we look at them: ignore.
 int IgnoreXError(Display*, XErrorEvent*) { return 0; }
 
+pid_t StartProgram(char* argv[]) {
+    const pid_t pid = fork();
+    if (pid == 0) {
+        execv(argv[0], argv);
+        _exit(127);
+    }
+    return pid;
+}
+
+// Milliseconds from start until the window is painted; none within 30 s.
+std::optional<double> MillisecondsToPaint(Display* display, const Target& target, Clock::time_point start) {
+    const Clock::time_point deadline = start + std::chrono::seconds(30);
+    while (Clock::now() < deadline) {
+        if (IsPainted(display, DefaultRootWindow(display), target, 1)) {
+            return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+        }
+        std::this_thread::sleep_for(std::chrono::microseconds(500));
+    }
+    return std::nullopt;
+}
+
+void EndProgram(pid_t pid) {
+    kill(pid, SIGTERM);
+    waitpid(pid, nullptr, 0);
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -97,27 +124,16 @@ int main(int argc, char* argv[]) {
     XSetErrorHandler(IgnoreXError);
 
     const Clock::time_point start = Clock::now();
-    const pid_t pid = fork();
-    if (pid == 0) {
-        execv(argv[6], argv + 6);
-        _exit(127);
-    }
-    const Clock::time_point deadline = start + std::chrono::seconds(30);
-    bool painted = false;
-    while (!painted && Clock::now() < deadline) {
-        painted = IsPainted(display, DefaultRootWindow(display), target, 1);
-        if (!painted) std::this_thread::sleep_for(std::chrono::microseconds(500));
-    }
-    const double ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+    const pid_t pid = StartProgram(argv + 6);
+    const std::optional<double> ms = MillisecondsToPaint(display, target, start);
     std::this_thread::sleep_for(std::chrono::milliseconds(settleMs));
     const long hwm = PeakResidentKb(pid);
-    kill(pid, SIGTERM);
-    waitpid(pid, nullptr, 0);
+    EndProgram(pid);
     XCloseDisplay(display);
-    if (!painted) {
+    if (!ms) {
         std::fprintf(stderr, "no painted window titled \"%s\" within 30 s\n", target.title);
         return 1;
     }
-    std::printf("first_paint_ms=%.1f hwm_kb=%ld\n", ms, hwm);
+    std::printf("first_paint_ms=%.1f hwm_kb=%ld\n", *ms, hwm);
     return 0;
 }
