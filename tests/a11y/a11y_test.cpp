@@ -49,7 +49,11 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
     }
 
-    void Press(QPoint pixel) { QTest::mouseClick(form->Image1, Qt::LeftButton, {}, pixel); }
+    // A click at a pixel of the triangle picture, delivered through the
+    // window as the window system would, to the topmost control there.
+    void Press(QPoint pixel) {
+        QTest::mouseClick(form->windowHandle(), Qt::LeftButton, {}, form->Image1->mapTo(form.get(), pixel));
+    }
 
     QList<TLabel*> Labels() const {
         return form->ClientArea()->findChildren<TLabel*>(Qt::FindDirectChildrenOnly);
