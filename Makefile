@@ -1,12 +1,20 @@
 # Two entry points for a fresh Debian 12 machine:
 #   make run   install what is missing, build, start the program
 #   make test  install what is missing, build, run every test through CTest (headless)
+#   make test-sanitize  the unit and offscreen tests again, built with
+#              AddressSanitizer and UndefinedBehaviorSanitizer (in build-sanitize)
 BUILD_DIR ?= build
 BUILD_TYPE ?= RelWithDebInfo
 CMAKE_FLAGS ?=
 PACKAGES := $(shell grep -v '^\#' packages.txt)
 
-.PHONY: all deps configure build run test bench clean
+SANITIZE_DIR ?= build-sanitize
+# Any report fails the test that shows it, leaks at exit included: the toolkit
+# leaves none that would need a suppression.
+SANITIZER_ENV := ASAN_OPTIONS=detect_leaks=1:strict_string_checks=1 \
+  UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+
+.PHONY: all deps configure build run test test-sanitize bench clean
 
 all: build
 
@@ -36,6 +44,13 @@ run: build
 test: build
 	cd $(BUILD_DIR) && ctest --output-on-failure --timeout 900
 
+# Tests in a real X server (e2e, x11), under valgrind and of resident memory
+# (memory, which the sanitizers' quarantine inflates) are left out.
+test-sanitize: deps
+	cmake -S . -B $(SANITIZE_DIR) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTEXWATER_SANITIZE=ON $(CMAKE_FLAGS)
+	$(SANITIZER_ENV) cmake --build $(SANITIZE_DIR)
+	cd $(SANITIZE_DIR) && $(SANITIZER_ENV) ctest --output-on-failure --timeout 900 -LE 'e2e|x11|valgrind|memory'
+
 # Every benchmark program that was built, then the start-up script (in its own Xvfb).
 bench: build
 	@set -e; for b in $(BUILD_DIR)/bench/texwater_*_bench; do \
@@ -44,4 +59,4 @@ bench: build
 	bench/startup.sh $(BUILD_DIR)
 
 clean:
-	rm -rf $(BUILD_DIR)
+	rm -rf $(BUILD_DIR) $(SANITIZE_DIR)

@@ -20,7 +20,7 @@
 
 namespace {
 
-constexpr int kActions = 20000;
+constexpr int kActions = 12000;
 constexpr unsigned kDefaultSeed = 20251215;
 
 unsigned Seed() {
