@@ -2,7 +2,9 @@
 // controls in creation (stacking) order with their positions, kinds,
 // visibility, cursors, captions, fonts and backgrounds, and the pictures.
 #include <QFontInfo>
+#include <QCoreApplication>
 #include <QFontMetrics>
+#include <QScrollBar>
 #include <optional>
 
 #include "tests/ui/form_fixture.h"
@@ -247,6 +249,29 @@ TEST_F(StartStateTest, MarkerIsAWhiteCircleOverTheTriangle) {
     // A circle leaves the corners of its square to what lies beneath.
     EXPECT_EQ(withMarker.pixel(box.topLeft()), withoutMarker.pixel(box.topLeft()));
     EXPECT_EQ(withMarker.pixel(box.bottomRight()), withoutMarker.pixel(box.bottomRight()));
+}
+
+TEST_F(StartStateTest, ResizingTheWindowNeverMovesAControl) {
+    std::vector<QRect> laidOut;
+    for (const TControl* control : ControlsOf(*form)) laidOut.push_back(control->geometry());
+    const auto geometries = [&] {
+        std::vector<QRect> now;
+        for (const TControl* control : ControlsOf(*form)) now.push_back(control->geometry());
+        return now;
+    };
+
+    form->resize(500, 400);  // smaller than the controls' extent: scroll bars
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(form->horizontalScrollBar()->isVisible());
+    EXPECT_TRUE(form->verticalScrollBar()->isVisible());
+    EXPECT_EQ(geometries(), laidOut);
+
+    form->resize(1200, 900);  // larger: more window background
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(form->horizontalScrollBar()->isVisible());
+    EXPECT_FALSE(form->verticalScrollBar()->isVisible());
+    EXPECT_EQ(geometries(), laidOut);
+    EXPECT_EQ(form->ClientArea()->size(), form->viewport()->size());
 }
 
 // Pictures whose every pixel differs from its neighbours, so that scaling,
