@@ -1,8 +1,8 @@
 # Two entry points for a fresh Debian 12 machine:
 #   make run   install what is missing, build, start the program
-#   make test  install what is missing, build, run every test through CTest (headless)
-#   make test-sanitize  the unit and offscreen tests again, built with
-#              AddressSanitizer and UndefinedBehaviorSanitizer (in build-sanitize)
+#   make test  install what is missing, build, run every test through CTest (headless),
+#              then the unit and offscreen tests again built with AddressSanitizer
+#              and UndefinedBehaviorSanitizer (that part alone: make test-sanitize)
 BUILD_DIR ?= build
 BUILD_TYPE ?= RelWithDebInfo
 CMAKE_FLAGS ?=
@@ -43,6 +43,7 @@ run: build
 
 test: build
 	cd $(BUILD_DIR) && ctest --output-on-failure --timeout 900
+	$(MAKE) test-sanitize
 
 # Tests in a real X server (e2e, x11), under valgrind and of resident memory
 # (memory, which the sanitizers' quarantine inflates) are left out.

@@ -19,7 +19,7 @@ void OpenWithBusyPointer(TControl* control, const std::string& address) {
 
 void TForm1::LabDorvanClick(TControl*) {
     // The caption is the address, used unchanged: nothing trimmed or appended.
-    OpenWithBusyPointer(LabDorvan, "http://" + LabDorvan->Caption().toStdString());
+    OpenWithBusyPointer(LabDorvan, "http://" + LabDorvan->Caption().toLatin1().toStdString());
 }
 
 void TForm1::Kavro_logoClick(TControl*) {
