@@ -2,54 +2,10 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
-#include <cstring>
 
 #include "ui/controls.h"
 
 namespace {
-
-// Readable names by control name. A label shows its caption as its name and
-// this text as its description; pictures and shapes have only this name.
-struct TReadableName {
-    const char* Control;
-    const char* Name;
-};
-
-constexpr TReadableName kReadableNames[] = {
-    {"Image1", "Soil texture triangle: press a point inside it"},
-    {"Image2", "Drainage arrow"},
-    {"Image3", "Tension table: tension in kPa, available water and air in percent"},
-    {"Image4", "Drainage chart: available water left at each tension"},
-    {"Kavro_logo", "Maker's logo: opens the maker's web page"},
-    {"LabArcilla", "Clay, percent"},
-    {"LabArena", "Sand, percent"},
-    {"LabLimo", "Silt, percent"},
-    {"LabSat", "Saturation"},
-    {"LabCC", "Field capacity"},
-    {"LabMP", "Wilting point"},
-    {"LabAU", "Available water"},
-    {"LabLitAU", "Available water in the soil column"},
-    {"LabVP", "Drainage rate"},
-    {"LabTiemPerco", "Drainage time"},
-    {"LabDorvan", "Maker's web site"},
-    {"Shape1", "Soil column, 30 cm deep and 1 m wide"},
-    {"ShapeSAT", "Water at saturation"},
-    {"ShapeCC", "Water at field capacity"},
-    {"ShapeMP", "Water at the wilting point"},
-    {"Shape2", "Marker of the pressed point"},
-    {"Shape3", "Field capacity bar"},
-    {"Shape4", "Saturation bar"},
-    {"Shape5", "Wilting point bar"},
-    {"Shape6", "Available water bar"},
-};
-
-QString ReadableNameOf(const QObject* control) {
-    const QByteArray name = control->objectName().toLatin1();
-    for (const TReadableName& entry : kReadableNames) {
-        if (std::strcmp(entry.Control, name.constData()) == 0) return QString::fromLatin1(entry.Name);
-    }
-    return {};
-}
 
 class TControlAccessible : public QAccessibleWidget {
 public:
@@ -88,26 +44,21 @@ QAccessibleInterface* ControlAccessibleFactory(const QString& className, QObject
     return nullptr;
 }
 
-void Describe(TControl* control) {
-    const QString readable = ReadableNameOf(control);
-    if (readable.isEmpty()) return;  // a label with a fixed caption names itself
-    if (qobject_cast<TLabel*>(control)) {
-        control->setAccessibleDescription(readable);
-    }
-    control->setAccessibleName(readable);
-}
-
 }  // namespace
 
-void MakeAccessible(QWidget* clientArea) {
+void InstallControlAccessibility() {
     static const bool installed = [] {
         QAccessible::installFactory(ControlAccessibleFactory);
         return true;
     }();
     (void)installed;
-    for (TControl* control : clientArea->findChildren<TControl*>(Qt::FindDirectChildrenOnly)) {
-        Describe(control);
-    }
+}
+
+void SetReadableName(TControl* control, const char* readableName) {
+    if (!readableName) return;  // a label with a fixed caption names itself
+    const QString readable = QString::fromLatin1(readableName);
+    if (qobject_cast<TLabel*>(control)) control->setAccessibleDescription(readable);
+    control->setAccessibleName(readable);
 }
 
 void NotifyCaptionChanged(QWidget* label) {

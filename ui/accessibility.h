@@ -9,11 +9,15 @@
 #pragma once
 
 class QWidget;
+class TControl;
 
 // Registers the accessible interface of the three control kinds (once per
-// process) and gives every control under clientArea its readable name and,
-// for labels, a description of what the caption means.
-void MakeAccessible(QWidget* clientArea);
+// process).
+void InstallControlAccessibility();
+
+// Gives a control its readable name (nullptr: none) and, for a label, the
+// same text as the description of what its caption means.
+void SetReadableName(TControl* control, const char* readableName);
 
 // Tells assistive technology that a label's caption (its accessible name)
 // changed. Costs nothing while no assistive technology listens.

@@ -1,4 +1,5 @@
 // Building the window's controls from the layout table.
+#include "ui/accessibility.h"
 #include "ui/layout.h"
 #include "ui/tform1.h"
 
@@ -45,6 +46,7 @@ void TForm1::CreateControls(const TPictures& pictures) {
                 Apply(control, spec, pictures);
                 control->SetCursor(spec.Cursor);
                 control->setVisible(spec.Visible);
+                SetReadableName(control, spec.ReadableName);
                 this->*field = control;
                 controls_.push_back(control);
             },

@@ -48,6 +48,9 @@ struct TControlLayout {
     // All
     bool Visible = true;
     Qt::CursorShape Cursor = Qt::ArrowCursor;
+    // What a screen reader calls the control; a label reads as its caption
+    // and has this as its description. None for labels with fixed captions.
+    const char* ReadableName = nullptr;
 };
 
 struct TWindowLayout {
