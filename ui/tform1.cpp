@@ -4,7 +4,6 @@
 #include <QGuiApplication>
 #include <QLocale>
 #include <QMessageBox>
-#include <QScrollBar>
 #include <QWindow>
 #include <exception>
 
@@ -48,8 +47,8 @@ TForm1::TForm1(const TPictures& pictures, QWidget* parent) : QScrollArea(parent)
     client_->setAutoFillBackground(true);
     client_->setPalette(BackgroundPalette(w.Color));
     client_->setFont(MakeFont(w.Font));
+    InstallControlAccessibility();
     CreateControls(pictures);
-    MakeAccessible(client_);
     setWidget(client_);
     setWidgetResizable(true);  // grows with the window, never below the controls
     UpdateScrollRange();
@@ -94,7 +93,7 @@ void TForm1::Image1MouseDown(TControl*, const TMouseArgs& Args) {
         DrawTensionProfile(props);
         setWindowTitle(kClipboardTitle);
         ShowResults(props);
-        UpdateScrollRange();
+        UpdateScrollRange();  // result captions can reach past the logo's right edge
         CopySnapshotToClipboard();
     } catch (const std::exception& error) {
         ErrorReporter(QString::fromLocal8Bit(error.what()));
