@@ -25,16 +25,10 @@ void TCanvas::Rectangle(int x1, int y1, int x2, int y2) {
     changed_();
 }
 
-int TCanvas::Advance(const QString& text) {
-    auto known = advances_.constFind(text);
-    if (known == advances_.constEnd()) known = advances_.insert(text, QFontMetrics(font_).horizontalAdvance(text));
-    return *known;
-}
-
 void TCanvas::TextOut(int x, int y, const QString& text) {
     const QFontMetrics metrics(font_);
     QPainter painter(&image_);
-    painter.fillRect(QRect(x, y, Advance(text), metrics.height()), ColorOf(brush_));
+    painter.fillRect(QRect(x, y, metrics.horizontalAdvance(text), metrics.height()), ColorOf(brush_));
     painter.setFont(font_);
     painter.setPen(ColorOf(fontColor_));
     painter.drawText(x, y + metrics.ascent(), text);

@@ -3,7 +3,6 @@
 #pragma once
 
 #include <QFont>
-#include <QHash>
 #include <QImage>
 #include <QString>
 #include <functional>
@@ -31,11 +30,8 @@ public:
     const QImage& Image() const { return image_; }
 
 private:
-    int Advance(const QString& text);
-
     QImage image_;
     QFont font_;
-    QHash<QString, int> advances_;  // text width in pixels: the numbers recur every press
     std::function<void()> changed_;
     TColor pen_ = TColor::clBlack;
     TColor brush_ = TColor::clWhite;

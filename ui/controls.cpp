@@ -110,12 +110,10 @@ void TLabel::AdjustSize() {
 
 void TLabel::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    const TCaption caption{caption_, font(), ColorOf(fontColor_), ColorOf(color_)};
-    if (transparent_) {
-        PaintCaptionText(painter, caption);
-    } else {
-        pixels_.Paint(painter, size(), caption);
-    }
+    if (!transparent_) painter.fillRect(rect(), ColorOf(color_));
+    painter.setPen(ColorOf(fontColor_));
+    painter.setFont(font());
+    painter.drawText(0, QFontMetrics(font()).ascent(), caption_);
 }
 
 // ---------------------------------------------------------------- TShape

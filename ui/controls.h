@@ -12,7 +12,6 @@
 #include <memory>
 
 #include "ui/canvas.h"
-#include "ui/caption_pixels.h"
 #include "ui/colors.h"
 #include "ui/fonts.h"
 
@@ -104,7 +103,6 @@ private:
     TColor fontColor_ = TColor::clWindowText;
     TColor color_ = TColor::clActiveCaption;
     bool transparent_ = false;
-    TCaptionPixels pixels_;  // opaque labels: the last painted pixels
 };
 
 enum class TShapeType { Rectangle, Circle };
