@@ -95,7 +95,7 @@ TEST_F(TrianglePicture, OutlineIsBlackAtTheCornersAndAlongTheSides) {
     }
 }
 
-std::optional<TextureClass> ReadClassAt(int x, int y) {
+std::optional<TTextureClass> ReadClassAt(int x, int y) {
     if (!IsInTriangle(x, y)) return std::nullopt;
     return ClassOf(TextureAt(x, y));
 }
@@ -133,7 +133,7 @@ TEST_F(TrianglePicture, EveryPressWellInsideAClassShowsThatClassColour) {
     for (int y = 0; y < kHeight; ++y) {
         for (int x = 0; x < kWidth; ++x) {
             if (!IsInTriangle(x, y) || NearALabel(x, y) || !WellInsideItsClass(x, y, regions)) continue;
-            const TextureClass expected = ClassOf(TextureAt(x, y));
+            const TTextureClass expected = ClassOf(TextureAt(x, y));
             ++checkedOfClass[static_cast<int>(expected)];
             if (MaxChannelDifference(picture->At(x, y), StyleOf(expected).fill) <= kFlatTolerance) continue;
             if (wrong++ == 0) firstWrong = "(" + std::to_string(x) + ", " + std::to_string(y) + ")";

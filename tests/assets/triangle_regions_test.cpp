@@ -21,7 +21,7 @@ protected:
 };
 TriangleRegions* TriangleRegionsTest::regions = nullptr;
 
-std::optional<TextureClass> ReadClassAt(int x, int y) {
+std::optional<TTextureClass> ReadClassAt(int x, int y) {
     if (!IsInTriangle(x, y)) return std::nullopt;
     return ClassOf(TextureAt(x, y));
 }

@@ -2,12 +2,12 @@
 
 namespace texwater::assets {
 
-TextureClass ClassOf(const TSoilTexture& texture) {
-    return ClassifyTexture(texture.Clay, texture.Sand, texture.Silt);
+TTextureClass ClassOf(const TSoilTexture& texture) {
+    return TextureClassOf(texture.Clay, texture.Sand);
 }
 
 const std::array<ClassStyle, kTextureClassCount>& ClassStyles() {
-    using C = TextureClass;
+    using C = TTextureClass;
     static const std::array<ClassStyle, kTextureClassCount> styles{{
         {C::Clay, {"CLAY", ""}, {217, 138, 71}, {165, 201, 116, 126}},
         {C::SiltyClay, {"SILTY", "CLAY"}, {147, 108, 76}, {237, 259, 162, 177}},
@@ -25,7 +25,7 @@ const std::array<ClassStyle, kTextureClassCount>& ClassStyles() {
     return styles;
 }
 
-const ClassStyle& StyleOf(TextureClass textureClass) {
+const ClassStyle& StyleOf(TTextureClass textureClass) {
     return ClassStyles()[static_cast<int>(textureClass)];
 }
 

@@ -46,7 +46,7 @@ bool FitsBox(const ClassStyle& style, int fontPx) {
 
 // Ink pixels that would touch another region or the outline: those with a
 // pixel of another class, or of none, in their 3 x 3 neighbourhood.
-int EdgeContacts(const std::vector<QPoint>& ink, QPoint origin, const TriangleRegions& regions, TextureClass textureClass) {
+int EdgeContacts(const std::vector<QPoint>& ink, QPoint origin, const TriangleRegions& regions, TTextureClass textureClass) {
     int contacts = 0;
     for (const QPoint& pixel : ink) {
         const QPoint at = pixel + origin;
@@ -67,7 +67,7 @@ struct LinePlace {
 // The line centred on its box, or moved sideways by the least distance that
 // gives the fewest edge contacts.
 LinePlace PlaceLine(const QFont& font, const QString& text, const QRectF& box, const TriangleRegions& regions,
-                    TextureClass textureClass) {
+                    TTextureClass textureClass) {
     const QPoint centred = CentredOrigin(font, text, box);
     const std::vector<QPoint> ink = InkPixels(font, text);
     LinePlace best{centred, EdgeContacts(ink, centred, regions, textureClass)};

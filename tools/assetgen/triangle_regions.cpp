@@ -37,11 +37,11 @@ TriangleRegions::TriangleRegions()
     }
 }
 
-std::optional<TextureClass> TriangleRegions::ClassAt(int x, int y) const {
+std::optional<TTextureClass> TriangleRegions::ClassAt(int x, int y) const {
     if (x < 0 || y < 0 || x >= kWidth || y >= kHeight) return std::nullopt;
     const int index = classOf_[y * kWidth + x];
     if (index < 0) return std::nullopt;
-    return static_cast<TextureClass>(index);
+    return static_cast<TTextureClass>(index);
 }
 
 bool TriangleRegions::IsGridLine(int x, int y) const {

@@ -14,7 +14,7 @@ public:
     TriangleRegions();
 
     // Class shown at the pixel, none outside the drawn triangle.
-    std::optional<TextureClass> ClassAt(int x, int y) const;
+    std::optional<TTextureClass> ClassAt(int x, int y) const;
     // True on a 1-pixel grid line: the pixel nearest to where clay, sand or
     // silt reaches a multiple of 10 %, on the side that reaches it.
     bool IsGridLine(int x, int y) const;
