@@ -5,12 +5,21 @@
 // also the table line's y and the bar's x. Bars: 10 px wide, 5 px per percent,
 // standing on row H - 11.
 #include "model/numbertext.h"
+#include "model/shown_quantities.h"
 #include "ui/tform1.h"
 
-using texwater::Extended;
 using texwater::RoundHalfEven;
+using texwater::WholePercent;
 
 namespace {
+
+// Left edges (px) of the table's three columns: tension, water, air.
+constexpr int kTensionColumn = 10;
+constexpr int kWaterColumn = 45;
+constexpr int kAirColumn = 80;
+constexpr int kBarWidth = 10;          // px
+constexpr int kBarPixelsPerPercent = 5;
+constexpr int kChartBaseRise = 10;     // bars stand on row H - 11: their exclusive bottom is H - 10
 
 void Clear(TPicture* picture) {
     TCanvas& canvas = picture->Canvas();  // created on first use, then kept
@@ -27,20 +36,21 @@ void TForm1::DrawTensionProfile(const texwater::TSoilWaterProps& Props) {
     TCanvas& table = Image3->Canvas();
     TCanvas& chart = Image4->Canvas();
     const int H = Image4->Height();
-    const std::int64_t Nw = RoundHalfEven(100 * Extended(Props.AvailableWater));
+    const int base = H - kChartBaseRise;
+    const std::int64_t Nw = WholePercent(Props.AvailableWater);
     for (const texwater::TTensionRow& row : Props.Rows) {
         const int v = static_cast<int>(row.Tension);
-        const std::int64_t Na = RoundHalfEven(100 * Extended(row.Air));
+        const std::int64_t Na = WholePercent(row.Air);
         table.SetFontColor(TColor::clBlack);
-        table.TextOut(10, v, Text(RoundHalfEven(row.Tension)));
+        table.TextOut(kTensionColumn, v, Text(RoundHalfEven(row.Tension)));
         table.SetFontColor(TColor::clBlue);
-        table.TextOut(45, v, Text(RoundHalfEven(100 * Extended(row.Water))));
+        table.TextOut(kWaterColumn, v, Text(WholePercent(row.Water)));
         table.SetFontColor(TColor::clWhite);
-        table.TextOut(80, v, Text(Na));
+        table.TextOut(kAirColumn, v, Text(Na));
 
         chart.SetBrushColor(TColor::clWhite);
-        chart.Rectangle(v, H - 10, v + 10, H - 10 - 5 * static_cast<int>(Nw));
+        chart.Rectangle(v, base, v + kBarWidth, base - kBarPixelsPerPercent * static_cast<int>(Nw));
         chart.SetBrushColor(TColor::clBlue);
-        chart.Rectangle(v, H - 10, v + 10, H - 10 - 5 * static_cast<int>(Nw - Na));
+        chart.Rectangle(v, base, v + kBarWidth, base - kBarPixelsPerPercent * static_cast<int>(Nw - Na));
     }
 }
