@@ -3,6 +3,7 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 
+#include "model/texture_class.h"
 #include "ui/controls.h"
 
 namespace {
@@ -65,4 +66,17 @@ void NotifyCaptionChanged(QWidget* label) {
     if (!QAccessible::isActive()) return;
     QAccessibleEvent event(label, QAccessible::NameChanged);
     QAccessible::updateAccessibility(&event);
+}
+
+QString TextureDescription(const texwater::TSoilTexture& texture) {
+    const std::string_view name = texwater::TextureClassName(texwater::TextureClassOf(texture.Clay, texture.Sand));
+    return QStringLiteral("%1: clay %2 %, sand %3 %, silt %4 %")
+        .arg(QLatin1String(name.data(), static_cast<qsizetype>(name.size())))
+        .arg(texture.Clay)
+        .arg(texture.Sand)
+        .arg(texture.Silt);
+}
+
+QString TensionRowDescription(const QString& tension, const QString& water, const QString& air) {
+    return QStringLiteral("%1 kPa: water %2 %, air %3 %").arg(tension, water, air);
 }

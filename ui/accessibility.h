@@ -6,7 +6,14 @@
 //   shape    graphic named by the level or mark it draws;
 // and a control with a click handler (the two web links) is a link whose
 // press action runs that handler.
+//
+// After a press, two pictures also describe what they show: the triangle the
+// pressed texture and its USDA class, the tension table its rows as drawn.
 #pragma once
+
+#include <QString>
+
+#include "model/texture.h"
 
 class QWidget;
 class TControl;
@@ -22,3 +29,11 @@ void SetReadableName(TControl* control, const char* readableName);
 // Tells assistive technology that a label's caption (its accessible name)
 // changed. Costs nothing while no assistive technology listens.
 void NotifyCaptionChanged(QWidget* label);
+
+// What the triangle reads after a press, e.g. "Sandy clay loam: clay 25 %,
+// sand 55 %, silt 20 %".
+QString TextureDescription(const texwater::TSoilTexture& texture);
+
+// One drawn row of the tension table, e.g. "15 kPa: water 14 %, air 0 %";
+// the three numbers as drawn. Rows read in their drawn order, joined by "; ".
+QString TensionRowDescription(const QString& tension, const QString& water, const QString& air);

@@ -6,6 +6,7 @@
 // standing on row H - 11.
 #include "model/numbertext.h"
 #include "model/shown_quantities.h"
+#include "ui/accessibility.h"
 #include "ui/tform1.h"
 
 using texwater::RoundHalfEven;
@@ -38,19 +39,25 @@ void TForm1::DrawTensionProfile(const texwater::TSoilWaterProps& Props) {
     const int H = Image4->Height();
     const int base = H - kChartBaseRise;
     const std::int64_t Nw = WholePercent(Props.AvailableWater);
+    QStringList rowsRead;  // what a screen reader hears of the table
     for (const texwater::TTensionRow& row : Props.Rows) {
         const int v = static_cast<int>(row.Tension);
         const std::int64_t Na = WholePercent(row.Air);
+        const QString tension = Text(RoundHalfEven(row.Tension));
+        const QString water = Text(WholePercent(row.Water));
+        const QString air = Text(Na);
         table.SetFontColor(TColor::clBlack);
-        table.TextOut(kTensionColumn, v, Text(RoundHalfEven(row.Tension)));
+        table.TextOut(kTensionColumn, v, tension);
         table.SetFontColor(TColor::clBlue);
-        table.TextOut(kWaterColumn, v, Text(WholePercent(row.Water)));
+        table.TextOut(kWaterColumn, v, water);
         table.SetFontColor(TColor::clWhite);
-        table.TextOut(kAirColumn, v, Text(Na));
+        table.TextOut(kAirColumn, v, air);
+        rowsRead << TensionRowDescription(tension, water, air);
 
         chart.SetBrushColor(TColor::clWhite);
         chart.Rectangle(v, base, v + kBarWidth, base - kBarPixelsPerPercent * static_cast<int>(Nw));
         chart.SetBrushColor(TColor::clBlue);
         chart.Rectangle(v, base, v + kBarWidth, base - kBarPixelsPerPercent * static_cast<int>(Nw - Na));
     }
+    Image3->setAccessibleDescription(rowsRead.join(QStringLiteral("; ")));
 }

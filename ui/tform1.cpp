@@ -113,6 +113,7 @@ void TForm1::PlaceTextureLabels(int Y, const texwater::TSoilTexture& texture) {
     LabLimo->SetTop((texture.Silt * 866) / 320 + Image1->Top() + 20);
     LabLimo->SetCaption(QString::number(texture.Silt));
     LabLimo->SetLeft(Image1->Left() + Image1->Width() - LabLimo->Width());
+    Image1->setAccessibleDescription(TextureDescription(texture));
 }
 
 QImage TForm1::Snapshot() {

@@ -1,5 +1,6 @@
 // What a screen reader reads from the main window: every control named, the
-// labels named by their captions, the results of a press, hidden readouts
+// labels named by their captions, the results of a press, the pressed
+// texture's class and the tension table's rows, hidden readouts
 // marked invisible, and the two links pressed through their action.
 #include <gtest/gtest.h>
 
@@ -12,6 +13,8 @@
 #include <memory>
 #include <set>
 
+#include "model/shown_quantities.h"
+#include "model/soilwater.h"
 #include "ui/layout.h"
 #include "ui/pictures.h"
 #include "ui/tform1.h"
@@ -144,6 +147,39 @@ TEST_F(AccessibilityTest, TextureOfAPressReadsBack) {
     EXPECT_EQ(NameOf(form->LabArcilla), "34");
     EXPECT_EQ(NameOf(form->LabArena), "33");
     EXPECT_EQ(NameOf(form->LabLimo), "33");
+}
+
+TEST_F(AccessibilityTest, TriangleAndTensionTableDescribeAPressInEachClass) {
+    struct Case {
+        QPoint Pixel;
+        int Clay, Sand;
+        const char* Triangle;  // the triangle's description after the press
+    };
+    const Case cases[] = {
+        {kMiddle, 34, 33, "Clay loam: clay 34 %, sand 33 %, silt 33 %"},
+        {kSandy, 16, 68, "Sandy loam: clay 16 %, sand 68 %, silt 16 %"},
+        {kApex, 100, 0, "Clay: clay 100 %, sand 0 %, silt 0 %"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Triangle);
+        Press(c.Pixel);
+        EXPECT_EQ(Accessible(form->Image1)->text(QAccessible::Description).toStdString(), c.Triangle);
+        // The table's rows as drawn: tension, then available water and air in
+        // whole percent.
+        const texwater::TSoilWaterProps props = texwater::ComputeSoilWater(c.Clay, c.Sand);
+        QStringList rows;
+        for (const texwater::TTensionRow& row : props.Rows) {
+            rows << QStringLiteral("%1 kPa: water %2 %, air %3 %")
+                        .arg(static_cast<int>(row.Tension))
+                        .arg(texwater::WholePercent(row.Water))
+                        .arg(texwater::WholePercent(row.Air));
+        }
+        const QString table = Accessible(form->Image3)->text(QAccessible::Description);
+        EXPECT_EQ(table.toStdString(), rows.join(QStringLiteral("; ")).toStdString());
+        EXPECT_TRUE(table.startsWith(QStringLiteral("15 kPa: water "))) << table.toStdString();
+        EXPECT_TRUE(table.endsWith(QStringLiteral(" %"))) << table.toStdString();
+        EXPECT_EQ(table.count(QStringLiteral(" kPa: ")), texwater::kTensionRows);
+    }
 }
 
 TEST_F(AccessibilityTest, HiddenDrainageReadoutsAreInvisible) {
