@@ -1,5 +1,5 @@
 // Start-up: the application with its icon, the one window, the event loop.
-// Takes no command line and reads no file, setting or environment of its own.
+// Takes no command line: arguments are ignored, Qt's own options among them.
 #include "app/start_up.h"
 
-int main(int argc, char* argv[]) { return RunTexwater(argc, argv, ReadResource); }
+int main(int, char* argv[]) { return RunTexwater(argv[0], ReadResource); }

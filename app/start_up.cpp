@@ -4,10 +4,20 @@
 #include <QIcon>
 #include <cstdio>
 
+#include "app/display_check.h"
 #include "ui/tform1.h"
 
-int RunTexwater(int argc, char* argv[], const TResourceReader& read) {
-    QApplication app(argc, argv);
+int RunTexwater(const char* programName, const TResourceReader& read) {
+    const std::string missing = MissingDisplay(ProcessEnvironment);
+    if (!missing.empty()) {
+        std::fprintf(stderr, "%s\n", missing.c_str());
+        return 1;
+    }
+    // Qt keeps both for the application's life.
+    char name[] = "texwater";
+    char* qtArgv[] = {programName ? const_cast<char*>(programName) : name, nullptr};
+    int qtArgc = 1;
+    QApplication app(qtArgc, qtArgv);
     app.setWindowIcon(QIcon(QStringLiteral(":/assets/texwater.ico")));
     TPictures pictures;
     try {

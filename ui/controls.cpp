@@ -20,6 +20,18 @@ TMouseArgs ArgsOf(const QWidget* control, const QMouseEvent* event, Qt::MouseBut
             static_cast<int>(std::floor(p.y()))};
 }
 
+// The largest circle centred in a box of the given size, at one image pixel
+// per layout pixel: filled, with a 1-pixel outline, transparent outside.
+QImage CircleImage(QSize size, const QColor& brush, const QColor& pen) {
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setPen(QPen(pen, 1));
+    painter.setBrush(brush);
+    painter.drawEllipse(QRect(0, 0, size.width() - 1, size.height() - 1));
+    return image;
+}
+
 }  // namespace
 
 TControl::TControl(QWidget* parent) : QWidget(parent) {
@@ -121,15 +133,16 @@ void TLabel::paintEvent(QPaintEvent*) {
 TShape::TShape(QWidget* parent) : TControl(parent) {}
 
 void TShape::paintEvent(QPaintEvent*) {
+    // Drawn in whole layout pixels, so that a screen scaled by an integer
+    // turns each of them into a block of device pixels, and a fractional
+    // scale never loses an outline side or opens a gap to a neighbour.
     QPainter painter(this);
-    painter.setPen(QPen(ColorOf(pen_), 1));
-    painter.setBrush(ColorOf(brush_));
-    // With a 1-px cosmetic pen these cover the whole bounds, outline on the
-    // outermost pixels.
-    const QRect outline(0, 0, width() - 1, height() - 1);
     if (shape_ == TShapeType::Circle) {
-        painter.drawEllipse(outline);
-    } else {
-        painter.drawRect(outline);
+        painter.drawImage(rect(), CircleImage(size(), ColorOf(brush_), ColorOf(pen_)));
+        return;
     }
+    // The whole bounds in the pen's colour, then the inside in the brush's:
+    // a 1-pixel outline on the outermost pixels.
+    painter.fillRect(rect(), ColorOf(pen_));
+    painter.fillRect(rect().adjusted(1, 1, -1, -1), ColorOf(brush_));
 }

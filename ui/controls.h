@@ -1,7 +1,8 @@
 // The three kinds of windowless controls of the main window: picture, label
 // and shape. Each is a plain child widget of the client area, so Qt provides
 // stacking (creation order), mouse routing to the topmost visible control,
-// the implicit grab while a button is held, per-control cursors and painting.
+// the implicit grab while the left button is held (TMouseRouter keeps the
+// other buttons out of it), per-control cursors and painting.
 //
 // Settings keep the classic names: Left/Top/Width/Height are client pixels.
 #pragma once
@@ -116,6 +117,8 @@ public:
     void SetShape(TShapeType shape) { shape_ = shape; update(); }
     void SetBrushColor(TColor color) { brush_ = color; update(); }
     void SetPenColor(TColor color) { pen_ = color; update(); }
+    TColor BrushColor() const { return brush_; }
+    TColor PenColor() const { return pen_; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;

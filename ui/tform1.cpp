@@ -53,6 +53,7 @@ TForm1::TForm1(const TPictures& pictures, QWidget* parent) : QScrollArea(parent)
     setWidgetResizable(true);  // grows with the window, never below the controls
     UpdateScrollRange();
     WireHandlers();
+    mouseRouter_ = new TMouseRouter(this);
 
     decimalSeparator_ = DecimalSeparatorOf(QLocale::system());
     ClipboardSink = [](const QImage& image) { QGuiApplication::clipboard()->setImage(image); };
@@ -140,6 +141,7 @@ void TForm1::changeEvent(QEvent* event) {
 
 void TForm1::showEvent(QShowEvent* event) {
     QScrollArea::showEvent(event);
+    mouseRouter_->Attach();  // the native window exists from the first show on
     FitOuterFrame();
 }
 

@@ -20,6 +20,7 @@
 #include "model/soilwater.h"
 #include "model/texture.h"
 #include "ui/controls.h"
+#include "ui/mouse_routing.h"
 #include "ui/pictures.h"
 
 class TForm1 : public QScrollArea {
@@ -108,6 +109,7 @@ private:
     QString Text(texwater::Extended value) const;
 
     QWidget* client_ = nullptr;
+    TMouseRouter* mouseRouter_ = nullptr;
     std::vector<TControl*> controls_;  // creation order
     char decimalSeparator_ = '.';
     bool outerFrameFitted_ = false;

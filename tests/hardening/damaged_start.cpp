@@ -13,8 +13,7 @@ int main(int argc, char* argv[]) {
     }
     for (const TDamage damage : kDamages) {
         if (std::strcmp(argv[2], NameOf(damage)) != 0) continue;
-        int qtArgc = 1;  // the program takes no arguments
-        return RunTexwater(qtArgc, argv, DamagingReader(QString::fromLatin1(argv[1]), damage));
+        return RunTexwater(argv[0], DamagingReader(QString::fromLatin1(argv[1]), damage));
     }
     std::fprintf(stderr, "unknown damage %s\n", argv[2]);
     return 2;

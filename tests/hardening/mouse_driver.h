@@ -1,6 +1,7 @@
-// Mouse input through the window system's own entry point, so that Qt picks
-// the receiving control (topmost under the pointer, or the one that holds the
-// implicit grab while a button is down) exactly as for a real pointer.
+// Mouse input through the window system's own entry point, so that the window
+// picks the receiving control (topmost under the pointer, or the one that
+// took the left press while the left button is down) exactly as for a real
+// pointer.
 // Positions are window coordinates and may lie outside the window.
 #pragma once
 

@@ -1,4 +1,4 @@
-// Seeded random mouse input over the whole window, through Qt's own routing:
+// Seeded random mouse input over the whole window, through the window's routing:
 // presses, releases, moves and double clicks with every button and modifier,
 // over the triangle, the marker, the texture labels, every other control, the
 // background, and beyond the window while a button is held.
@@ -6,9 +6,11 @@
 // After every event the window must equal a reference window that was given
 // only the presses routed to Image1 inside the triangle, and after each such
 // press it must show exactly that press's results as the model gives them.
-// Each press must reach the topmost visible control under the pointer, or the
-// control holding the grab while a button is down; each left click on a link
-// must open its address, and nothing else may open one.
+// Each press of the left, right or middle button must reach the topmost
+// visible control under the pointer, or, while the left button is down, the
+// control that took the left press; Back and Forward reach nothing, and the
+// second press of a double click arrives as a press. Each left click on a
+// link must open its address, and nothing else may open one.
 //
 // Reproduce a failure with TEXWATER_RANDOM_SEED=<seed printed in the log>.
 #include <QElapsedTimer>

@@ -10,7 +10,12 @@
 
 namespace {
 
-const Qt::MouseButton kButtons[] = {Qt::LeftButton, Qt::RightButton, Qt::MiddleButton};
+// The three that press, then Back and Forward: they must reach nothing, and
+// hold nothing.
+const Qt::MouseButton kButtons[] = {Qt::LeftButton, Qt::RightButton, Qt::MiddleButton, Qt::BackButton,
+                                    Qt::ForwardButton};
+constexpr Qt::MouseButtons kAllButtons = Qt::LeftButton | Qt::RightButton | Qt::MiddleButton | Qt::BackButton |
+                                         Qt::ForwardButton;
 const Qt::KeyboardModifier kKeys[] = {Qt::ShiftModifier, Qt::ControlModifier, Qt::AltModifier,
                                       Qt::MetaModifier};
 
@@ -29,8 +34,18 @@ TControl* TopmostAt(const TForm1& form, QPoint client) {
     return nullptr;
 }
 
+bool TakesPresses(Qt::MouseButton button) {
+    return button == Qt::LeftButton || button == Qt::RightButton || button == Qt::MiddleButton;
+}
+
 const char* ButtonName(Qt::MouseButton button) {
-    return button == Qt::LeftButton ? "left" : button == Qt::RightButton ? "right" : "middle";
+    switch (button) {
+        case Qt::LeftButton: return "left";
+        case Qt::RightButton: return "right";
+        case Qt::MiddleButton: return "middle";
+        case Qt::BackButton: return "back";
+        default: return "forward";
+    }
 }
 
 QString NameOf(const TControl* control) {
@@ -61,9 +76,9 @@ void TRandomSession::Step() {
     const Qt::KeyboardModifiers keys = PickKeys();
     if (held && roll < 30) {
         Release(at, PickButton(true), keys);
-    } else if (roll < 60 && held != (Qt::LeftButton | Qt::RightButton | Qt::MiddleButton)) {
+    } else if (roll < 60 && held != kAllButtons) {
         Press(at, PickButton(false), keys, TPressKind::Single);
-    } else if (roll < 75 && held != (Qt::LeftButton | Qt::RightButton | Qt::MiddleButton)) {
+    } else if (roll < 75 && held != kAllButtons) {
         DoubleClick(at, PickButton(false), keys);
     } else {
         Move(at, keys);
@@ -83,17 +98,18 @@ void TRandomSession::Press(QPointF at, Qt::MouseButton button, Qt::KeyboardModif
     SCOPED_TRACE(testing::Message() << (kind == TPressKind::DoubleClick ? "double-click press " : "press ")
                                     << ButtonName(button) << " keys " << keys.toInt() << " at client " << client.x()
                                     << "," << client.y());
-    TControl* expected = driver_.Held() ? grab_ : TopmostAt(form_, client);
-    if (!driver_.Held()) grab_ = expected;
-    if (button == Qt::LeftButton) leftPressed_ = expected;
+    // Only the left button holds the events for the control it went down on.
+    TControl* expected = nullptr;
+    if (TakesPresses(button)) expected = driver_.Held() & Qt::LeftButton ? leftGrab_ : TopmostAt(form_, client);
+    if (button == Qt::LeftButton) leftGrab_ = leftPressed_ = expected;
     driver_.Press(at, button, keys, kind);
     ++events_;
-    CheckDeliveries(expected, client, kind);
+    CheckDeliveries(expected, client);
     for (const TDelivery& d : recorder_.Take()) ApplyIfValid(d.Control, PixelOf(d.Position), button, keys);
     CheckMatchesReference();
 }
 
-void TRandomSession::CheckDeliveries(TControl* expected, QPoint client, TPressKind kind) {
+void TRandomSession::CheckDeliveries(TControl* expected, QPoint client) {
     const std::vector<TDelivery>& got = recorder_.Peek();
     if (!expected) {
         EXPECT_TRUE(got.empty()) << "a press over the background reached " << NameOf(got[0].Control).toStdString();
@@ -102,7 +118,7 @@ void TRandomSession::CheckDeliveries(TControl* expected, QPoint client, TPressKi
     ASSERT_EQ(got.size(), 1u) << "press for " << NameOf(expected).toStdString();
     EXPECT_EQ(NameOf(got[0].Control), NameOf(expected));
     EXPECT_EQ(PixelOf(got[0].Position), client - expected->pos());
-    EXPECT_EQ(got[0].DoubleClick, kind == TPressKind::DoubleClick);
+    EXPECT_FALSE(got[0].DoubleClick) << "a double click must reach the control as a second press";
 }
 
 void TRandomSession::ApplyIfValid(TControl* control, QPoint pixel, Qt::MouseButton button,
@@ -123,10 +139,9 @@ void TRandomSession::Release(QPointF at, Qt::MouseButton button, Qt::KeyboardMod
         if (leftPressed_ == form_.LabDorvan) expectedOpens_ << LabDorvanAddress(form_);
         if (leftPressed_ == form_.Kavro_logo) expectedOpens_ << LogoAddress();
     }
-    if (button == Qt::LeftButton) leftPressed_ = nullptr;
+    if (button == Qt::LeftButton) leftGrab_ = leftPressed_ = nullptr;
     driver_.Release(at, button, keys);
     ++events_;
-    if (!driver_.Held()) grab_ = nullptr;
     EXPECT_TRUE(recorder_.Take().empty()) << "a release delivered a press";
     CheckMatchesReference();
 }
@@ -189,7 +204,8 @@ Qt::KeyboardModifiers TRandomSession::PickKeys() {
 
 Qt::MouseButton TRandomSession::PickButton(bool held) {
     for (;;) {
-        const Qt::MouseButton button = kButtons[Roll(3)];
+        // Back and Forward one time in eight, so that presses that work stay the most.
+        const Qt::MouseButton button = Roll(8) == 0 ? kButtons[3 + Roll(2)] : kButtons[Roll(3)];
         if (bool(driver_.Held() & button) == held) return button;
     }
 }

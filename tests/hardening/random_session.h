@@ -27,7 +27,7 @@ private:
     void Press(QPointF at, Qt::MouseButton button, Qt::KeyboardModifiers keys, TPressKind kind);
     void Release(QPointF at, Qt::MouseButton button, Qt::KeyboardModifiers keys);
     void Move(QPointF at, Qt::KeyboardModifiers keys);
-    void CheckDeliveries(TControl* expected, QPoint client, TPressKind kind);
+    void CheckDeliveries(TControl* expected, QPoint client);
     void ApplyIfValid(TControl* control, QPoint pixel, Qt::MouseButton button, Qt::KeyboardModifiers keys);
     void CheckMatchesReference();
 
@@ -46,7 +46,7 @@ private:
     TDeliveryRecorder recorder_;
     TAddressRecorder addresses_;
     std::mt19937 random_;
-    TControl* grab_ = nullptr;        // receives everything while a button is held
+    TControl* leftGrab_ = nullptr;     // receives every press while the left button is held
     TControl* leftPressed_ = nullptr;  // took the left press: a release over it is a click
     QStringList expectedOpens_;
     int validPresses_ = 0;

@@ -3,6 +3,7 @@
 // layout's pixels either way, only the device pixels under them multiply.
 #include <QScrollBar>
 #include <QTest>
+#include <cmath>
 #include <gtest/gtest.h>
 #include <vector>
 
@@ -25,6 +26,25 @@ double ScaleOfEnvironment() { return qEnvironmentVariable("QT_SCALE_FACTOR", QSt
 void ShowAndExpose(TForm1& form) {
     form.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+}
+
+// The control that shows at a client pixel: the last visible one holding it.
+const TControl* TopmostAt(const TForm1& form, QPoint client) {
+    const auto controls = form.ClientArea()->findChildren<TControl*>(Qt::FindDirectChildrenOnly);
+    for (auto it = controls.rbegin(); it != controls.rend(); ++it) {
+        if ((*it)->Visible() && (*it)->geometry().contains(client)) return *it;
+    }
+    return nullptr;
+}
+
+// Device pixels whose centres lie in the layout pixels first to last.
+struct TSpan {
+    int First;
+    int Last;
+};
+
+TSpan DeviceSpan(int first, int last, qreal scale) {
+    return {static_cast<int>(std::ceil(first * scale - 0.5)), static_cast<int>(std::ceil((last + 1) * scale - 0.5)) - 1};
 }
 
 bool Visible(const TForm1& form, QPoint pixel) {
@@ -144,6 +164,101 @@ TEST(Scaling, SnapshotHasTheScreensDevicePixels) {
             }
         }
     }
+}
+
+// Shapes in whole layout pixels: on a screen scaled by an integer, every
+// pixel of a shape that shows is a scale x scale block of the same window
+// painted at scale 1 (outlines as wide on every side, fills up to the bounds,
+// the marker circle round). Pictures and text have tests of their own.
+TEST(Scaling, ShapesAreTheirUnscaledPixelsInBlocks) {
+    TFormUnderTest t;
+    ShowAndExpose(t.Form);
+    ClickPicture(t.Form, kPixels[0]);  // the marker over the triangle, the bars resized
+    const QImage scaled = t.Form.Snapshot().convertToFormat(QImage::Format_RGB32);
+    const qreal dpr = scaled.devicePixelRatio();
+    if (dpr != std::round(dpr)) GTEST_SKIP() << "a fractional scale has no whole blocks";
+    const int scale = static_cast<int>(dpr);
+    QImage unscaled(t.Form.viewport()->size(), QImage::Format_RGB32);
+    unscaled.setDevicePixelRatio(1);
+    t.Form.viewport()->render(&unscaled);
+
+    int compared = 0;
+    for (const TShape* shape : t.Form.ClientArea()->findChildren<TShape*>(Qt::FindDirectChildrenOnly)) {
+        int mismatches = 0;
+        QString first;
+        const QRect bounds = shape->geometry();
+        for (int y = bounds.top(); y <= bounds.bottom(); ++y) {
+            for (int x = bounds.left(); x <= bounds.right(); ++x) {
+                if (TopmostAt(t.Form, {x, y}) != shape) continue;
+                ++compared;
+                const QRgb expected = unscaled.pixel(x, y);
+                for (int d = 0; d < scale * scale; ++d) {
+                    const QPoint device(x * scale + d % scale, y * scale + d / scale);
+                    if (scaled.pixel(device) == expected) continue;
+                    if (mismatches++ == 0) {
+                        first = QStringLiteral("device %1,%2 is %3, layout pixel %4,%5 is %6")
+                                    .arg(device.x()).arg(device.y()).arg(QColor(scaled.pixel(device)).name())
+                                    .arg(x).arg(y).arg(QColor(expected).name());
+                    }
+                }
+            }
+        }
+        EXPECT_EQ(mismatches, 0) << shape->objectName().toStdString() << ": first " << first.toStdString();
+    }
+    EXPECT_GT(compared, t.Form.Shape1->width() * t.Form.Shape1->height() / 2) << "too few shape pixels show to tell";
+}
+
+// At any scale, fractional ones too: no side of a shape's outline vanishes,
+// and the soil column's shapes leave no gap that shows the window beneath.
+TEST(Scaling, ShapesKeepEveryOutlineSideAndLeaveNoGap) {
+    TFormUnderTest t;
+    ShowAndExpose(t.Form);
+    ClickPicture(t.Form, kPixels[0]);
+    const QImage shot = t.Form.Snapshot().convertToFormat(QImage::Format_RGB32);
+    const qreal scale = shot.devicePixelRatio();
+
+    const QRect column = t.Form.Shape1->geometry();
+    const TSpan columns = DeviceSpan(column.left(), column.right(), scale);
+    const TSpan rows = DeviceSpan(column.top(), column.bottom(), scale);
+    const QRgb background = ColorOf(kWindowLayout.Color).rgb();
+    int gaps = 0;
+    for (int y = rows.First; y <= rows.Last; ++y) {
+        for (int x = columns.First; x <= columns.Last; ++x) {
+            if (shot.pixel(x, y) == background && gaps++ == 0) ADD_FAILURE() << "first gap at device " << x << "," << y;
+        }
+    }
+    EXPECT_EQ(gaps, 0) << "device pixels of the soil column showing the window";
+
+    // Each side at its middle, where the shape shows: the outline's colour
+    // across the side, between the layout pixels either side of it.
+    int sides = 0;
+    for (const TShape* shape : t.Form.ClientArea()->findChildren<TShape*>(Qt::FindDirectChildrenOnly)) {
+        if (shape->PenColor() == shape->BrushColor()) continue;
+        const QRgb pen = ColorOf(shape->PenColor()).rgb();
+        const QRect r = shape->geometry();
+        const QPoint middle = r.center();
+        const struct {
+            const char* Name;
+            QPoint Outline;
+            bool Vertical;  // a left or right side: look across it along a row
+        } kSides[] = {{"left", {r.left(), middle.y()}, true},
+                      {"right", {r.right(), middle.y()}, true},
+                      {"top", {middle.x(), r.top()}, false},
+                      {"bottom", {middle.x(), r.bottom()}, false}};
+        for (const auto& side : kSides) {
+            if (TopmostAt(t.Form, side.Outline) != shape) continue;
+            ++sides;
+            const QPoint p = side.Outline;
+            const TSpan across = side.Vertical ? DeviceSpan(p.x() - 1, p.x() + 1, scale) : DeviceSpan(p.y() - 1, p.y() + 1, scale);
+            const int along = (side.Vertical ? DeviceSpan(p.y(), p.y(), scale) : DeviceSpan(p.x(), p.x(), scale)).First;
+            bool found = false;
+            for (int i = across.First; i <= across.Last && !found; ++i) {
+                found = shot.pixel(side.Vertical ? QPoint(i, along) : QPoint(along, i)) == pen;
+            }
+            EXPECT_TRUE(found) << shape->objectName().toStdString() << ": no " << side.Name << " outline";
+        }
+    }
+    EXPECT_GE(sides, 12) << "too few outline sides show to tell";
 }
 
 }  // namespace

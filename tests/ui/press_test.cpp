@@ -3,7 +3,10 @@
 // label); every button and modifier alike; a double click runs once.
 #include <QTest>
 #include <functional>
+#include <optional>
+#include <vector>
 
+#include "tests/ui/address_receiver.h"
 #include "tests/ui/form_fixture.h"
 #include "tests/ui/form_state.h"
 #include "tests/ui/label_pixels.h"
@@ -183,25 +186,113 @@ TEST_F(FormTest, DoubleClickRunsTheSequenceOnce) {
     EXPECT_EQ(form->Shape2->pos(), QPoint(428, 228));
 }
 
-TEST_F(FormTest, PressOfAnotherButtonWhileTheLeftIsHeldGoesToTheTriangle) {
-    QWindow* window = form->windowHandle();
-    const auto windowPoint = [&](QPoint client) { return form->ClientArea()->mapTo(form.get(), client); };
-    MoveClient(*form, kTriangleOrigin + QPoint(184, 200));
-    QTest::mousePress(window, Qt::LeftButton, Qt::NoModifier, windowPoint(kTriangleOrigin + QPoint(184, 200)));
-    ASSERT_EQ(clipboardImages.size(), 1u);
-    PressCounter triangle(form->Image1);
-    const FormState before = CaptureState(*form);
+// Buttons held across controls. Qt keeps every event for the control that
+// took the first press, whatever the button; the window keeps that only for
+// the left button. A press of another button goes to the control under the
+// pointer and holds nothing; Back and Forward do nothing anywhere.
+enum class Act { Press, Release, Move };
 
-    // Over the results panel, far outside the picture: still the triangle's.
-    const QPoint outside = CenterOf(form->Label5);
-    QTest::mouseMove(window, windowPoint(outside));
-    QTest::mousePress(window, Qt::RightButton, Qt::NoModifier, windowPoint(outside));
-    QTest::mouseRelease(window, Qt::RightButton, Qt::NoModifier, windowPoint(outside));
-    QTest::mouseRelease(window, Qt::LeftButton, Qt::NoModifier, windowPoint(outside));
+struct MouseStep {
+    Act Action;
+    Qt::MouseButton Button;  // Qt::NoButton for a move
+    Target Where;
+};
 
-    EXPECT_EQ(triangle.Count, 1);
-    ExpectSameState(before, CaptureState(*form));
-    EXPECT_EQ(clipboardImages.size(), 1u);
+MouseStep Press(Qt::MouseButton button, Target where) { return {Act::Press, button, std::move(where)}; }
+MouseStep Release(Qt::MouseButton button, Target where) { return {Act::Release, button, std::move(where)}; }
+MouseStep MoveTo(Target where) { return {Act::Move, Qt::NoButton, std::move(where)}; }
+
+template <class Control>
+Target Over(Control* TForm1::*control) {
+    return [=](const TForm1& form) { return CenterOf(form.*control); };
 }
+
+enum class Link { WebAddress, Logo };
+
+struct HeldButtonCase {
+    const char* Name;
+    std::vector<MouseStep> Steps;
+    int TrianglePresses;           // presses and double clicks reaching Image1
+    std::optional<QPoint> Shows;   // the one valid press the window then shows
+    std::vector<Link> Opened;      // links opened, in order
+};
+
+void PrintTo(const HeldButtonCase& c, std::ostream* out) { *out << c.Name; }
+
+class HeldButtonTest : public FormTest, public ::testing::WithParamInterface<HeldButtonCase> {};
+
+TEST_P(HeldButtonTest, RoutesAsTheWindowPromises) {
+    const HeldButtonCase& c = GetParam();
+    QWindow* window = form->windowHandle();
+    const auto windowPoint = [&](const Target& where) { return form->ClientArea()->mapTo(form.get(), where(*form)); };
+    AddressReceiver receiver(*form);
+    PressCounter triangle(form->Image1);
+    MoveClient(*form, c.Steps.front().Where(*form));
+
+    for (const MouseStep& step : c.Steps) {
+        const QPoint at = windowPoint(step.Where);
+        QTest::mouseMove(window, at);
+        if (step.Action == Act::Press) QTest::mousePress(window, step.Button, Qt::NoModifier, at);
+        if (step.Action == Act::Release) QTest::mouseRelease(window, step.Button, Qt::NoModifier, at);
+    }
+
+    EXPECT_EQ(triangle.Count, c.TrianglePresses);
+    std::vector<QString> opened;
+    for (const Link link : c.Opened) opened.push_back(link == Link::Logo ? LogoAddress() : WebAddressOf(*form));
+    EXPECT_EQ(receiver.Addresses(), opened);
+    // Everything else as a window given only that press shows it.
+    const auto reference = ShowNewForm();
+    if (c.Shows) ::PressPicture(*reference, *c.Shows);
+    FormState expected = CaptureState(*reference);
+    const FormState actual = CaptureState(*form);
+    for (std::size_t i = 0; i < expected.Controls.size(); ++i) expected.Controls[i].Cursor = actual.Controls[i].Cursor;
+    ExpectSameState(expected, actual);
+    EXPECT_EQ(clipboardImages.size(), c.Shows ? 1u : 0u);
+}
+
+const Target kResults = Over(&TForm1::Label5);
+
+INSTANTIATE_TEST_SUITE_P(
+    Press, HeldButtonTest,
+    ::testing::Values(
+        // The left button's grab: a right press over the results panel, far
+        // outside the picture, still goes to the triangle, outside it.
+        HeldButtonCase{"RightPressWhileTheLeftIsHeldGoesToTheTriangle",
+                       {Press(Qt::LeftButton, Pixel(184, 200)), Press(Qt::RightButton, kResults),
+                        Release(Qt::RightButton, kResults), Release(Qt::LeftButton, kResults)},
+                       2, QPoint(184, 200), {}},
+        HeldButtonCase{"RightHeldOnTheWebAddressThenLeftClickOnTheTriangle",
+                       {Press(Qt::RightButton, Over(&TForm1::LabDorvan)), MoveTo(Pixel(200, 100)),
+                        Press(Qt::LeftButton, Pixel(200, 100)), Release(Qt::LeftButton, Pixel(200, 100)),
+                        MoveTo(Over(&TForm1::LabDorvan)), Release(Qt::RightButton, Over(&TForm1::LabDorvan))},
+                       1, QPoint(200, 100), {}},
+        HeldButtonCase{"MiddleHeldOnTheLogoThenLeftClickOnTheTriangle",
+                       {Press(Qt::MiddleButton, Over(&TForm1::Kavro_logo)), Press(Qt::LeftButton, Pixel(60, 280)),
+                        Release(Qt::LeftButton, Pixel(60, 280)), Release(Qt::MiddleButton, Over(&TForm1::Kavro_logo))},
+                       1, QPoint(60, 280), {}},
+        HeldButtonCase{"RightHeldOnTheTriangleThenLeftClickOnTheLogo",
+                       {Press(Qt::RightButton, Pixel(200, 100)), MoveTo(Over(&TForm1::Kavro_logo)),
+                        Press(Qt::LeftButton, Over(&TForm1::Kavro_logo)),
+                        Release(Qt::LeftButton, Over(&TForm1::Kavro_logo)),
+                        Release(Qt::RightButton, Over(&TForm1::Kavro_logo))},
+                       1, QPoint(200, 100), {Link::Logo}},
+        HeldButtonCase{"MiddleHeldOnTheResultsThenRightPressOnTheTriangle",
+                       {Press(Qt::MiddleButton, kResults), Press(Qt::RightButton, Pixel(184, 200)),
+                        Release(Qt::RightButton, Pixel(184, 200)), Release(Qt::MiddleButton, kResults)},
+                       1, QPoint(184, 200), {}},
+        HeldButtonCase{"BackAndForwardOnTheTriangle",
+                       {Press(Qt::BackButton, Pixel(184, 200)), Release(Qt::BackButton, Pixel(184, 200)),
+                        Press(Qt::ForwardButton, Pixel(200, 100)), Release(Qt::ForwardButton, Pixel(200, 100))},
+                       0, std::nullopt, {}},
+        HeldButtonCase{"BackOnTheWebAddressAndForwardOnTheLogo",
+                       {Press(Qt::BackButton, Over(&TForm1::LabDorvan)), Release(Qt::BackButton, Over(&TForm1::LabDorvan)),
+                        Press(Qt::ForwardButton, Over(&TForm1::Kavro_logo)),
+                        Release(Qt::ForwardButton, Over(&TForm1::Kavro_logo))},
+                       0, std::nullopt, {}},
+        HeldButtonCase{"BackHeldOnTheTriangleThenLeftClickOnTheWebAddress",
+                       {Press(Qt::BackButton, Pixel(184, 200)), Press(Qt::LeftButton, Over(&TForm1::LabDorvan)),
+                        Release(Qt::LeftButton, Over(&TForm1::LabDorvan)), Release(Qt::BackButton, Pixel(184, 200))},
+                       0, std::nullopt, {Link::WebAddress}}),
+    CaseName());
 
 }  // namespace

@@ -1,0 +1,98 @@
+#!/bin/bash
+# Mouse routing in a real X server. Only the left button keeps the events for
+# the control it went down on; a press of the right button goes to the control
+# under the pointer and holds nothing; Back and Forward (buttons 8 and 9) do
+# nothing anywhere. Each step is followed by one whose effect shows, so the
+# checks wait for effects, never for a time.
+# Usage: mouse_routing.sh PROGRAM WM_DELETE_HELPER LOGO_LINK_HOST
+. "$(dirname "$0")/lib.sh"
+PROGRAM=$1
+CLOSER=$2
+LOGO_HOST=$3
+LABEL_ADDRESS='http://texwater.example.org'   # LabDorvan's caption, with the scheme
+LOGO_ADDRESS="http://$LOGO_HOST/joomla/page"
+LABEL='386 16'     # LabDorvan, at 376, 8
+LOGO='740 196'     # Kavro_logo, 209 x 73 at 640, 160
+
+# The opener Qt finds first on PATH records each call: the address, then "---".
+RECORD="$E2E_TMP/opened"
+mkdir "$E2E_TMP/bin"
+printf '#!/bin/sh\nprintf "%%s\\n" "$@" --- >>"%s"\n' "$RECORD" >"$E2E_TMP/bin/xdg-open"
+chmod +x "$E2E_TMP/bin/xdg-open"
+export PATH="$E2E_TMP/bin:$PATH"
+
+calls() { grep -cx -- --- "$RECORD" 2>/dev/null || true; }
+calls_are() { [ "$(calls)" = "$1" ]; }
+
+# expect_opened ADDRESS...: the opener has been called for exactly these.
+expect_opened() {
+    local expected
+    expected=$(printf '%s\n---\n' "$@")
+    poll 5 calls_are $# || fail "the opener was called $(calls) times, expected $#"
+    [ "$(cat "$RECORD")" = "$expected" ] ||
+        fail "opener called with:"$'\n'"$(cat "$RECORD")"$'\n'"expected:"$'\n'"$expected"
+}
+
+# at X Y: moves the pointer to client pixel X, Y.
+at() { xdotool mousemove --window "$WINDOW" "$1" "$2"; }
+at_triangle() { at $((TRIANGLE_LEFT + $1)) $((TRIANGLE_TOP + $2)); }
+
+# expect_marker PNG X Y: the marker circle centred on picture pixel X, Y.
+expect_marker() {
+    local cx=$((TRIANGLE_LEFT + $2)) cy=$((TRIANGLE_TOP + $3))
+    expect_pixel "$cx" "$cy" "$WHITE" "marker fill at $2,$3"
+    expect_pixel $((cx - 4)) "$cy" "$BLACK" "marker outline, left"
+    expect_pixel $((cx + 3)) "$cy" "$BLACK" "marker outline, right"
+    expect_pixel "$cx" $((cy - 4)) "$BLACK" "marker outline, top"
+    expect_pixel "$cx" $((cy + 3)) "$BLACK" "marker outline, bottom"
+    check_pixels "$1"
+}
+
+start_xvfb
+start_program "$PROGRAM"
+wait_window "$START_TITLE"
+
+# Back and Forward on the triangle, then Back held there while the left button
+# clicks the web address: the click opens it, and it is the first thing the
+# window does at all.
+at_triangle 184 200
+xdotool click 8 click 9
+at_triangle 200 100
+xdotool mousedown 8
+at $LABEL
+xdotool click 1
+expect_opened "$LABEL_ADDRESS"
+at_triangle 200 100
+xdotool mouseup 8
+title_is "$WINDOW" "$START_TITLE" || fail "Back or Forward ran a press: title '$(xdotool getwindowname "$WINDOW")'"
+if timeout 5 xclip -selection clipboard -t TARGETS -o >/dev/null 2>&1; then
+    fail "Back or Forward put a picture on the clipboard"
+fi
+
+# Right held on the web address; a left click on the triangle is a press on
+# the triangle; releasing the right button back over the label opens nothing.
+at $LABEL
+xdotool mousedown 3
+at_triangle 200 100
+xdotool click 1
+wait_title "$WINDOW" "$CLIPBOARD_TITLE"
+read_clipboard "$E2E_TMP/first.png"
+expect_marker "$E2E_TMP/first.png" 200 100
+at $LABEL
+xdotool mouseup 3
+
+# Right held on the triangle is itself a press; a left click on the logo then
+# opens the logo's address.
+at_triangle 184 200
+xdotool mousedown 3
+read_clipboard "$E2E_TMP/second.png" "$E2E_TMP/first.png"
+expect_marker "$E2E_TMP/second.png" 184 200
+at $LOGO
+xdotool click 1
+at_triangle 100 250
+xdotool mouseup 3
+expect_opened "$LABEL_ADDRESS" "$LOGO_ADDRESS"
+
+close_window "$WINDOW" "$CLOSER"
+expect_opened "$LABEL_ADDRESS" "$LOGO_ADDRESS"
+echo "PASS"

@@ -1,0 +1,82 @@
+#!/bin/bash
+# Start-up of the real program. Without any display it ends at once with exit
+# code 1 and one line saying what is missing (not Qt's abort). It takes no
+# command line: Qt's own options change nothing, while Qt's environment
+# variables still apply.
+# Usage: start_up.sh PROGRAM WM_DELETE_HELPER
+. "$(dirname "$0")/lib.sh"
+PROGRAM=$1
+CLOSER=$2
+[ -x "$PROGRAM" ] || fail "program '$PROGRAM' not found"
+
+# no_display ENVIRONMENT...: the program in exactly this environment (and a
+# PATH) must end with code 1 and print one "no display" line, nothing else.
+no_display() {
+    local status lines
+    env -i PATH="$PATH" "$@" timeout 20 "$PROGRAM" >"$E2E_TMP/out" 2>"$E2E_TMP/err"
+    status=$?
+    lines=$(wc -l <"$E2E_TMP/err")
+    [ "$status" = 1 ] || fail "with '$*': exit code $status, expected 1; stderr: $(cat "$E2E_TMP/err")"
+    [ "$lines" = 1 ] && grep -q '^texwater: no display: run it in a desktop session (.*)$' "$E2E_TMP/err" ||
+        fail "with '$*': stderr is not one 'no display' line:"$'\n'"$(cat "$E2E_TMP/err")"
+    [ ! -s "$E2E_TMP/out" ] || fail "with '$*': wrote to stdout: $(cat "$E2E_TMP/out")"
+}
+no_display
+no_display DISPLAY= WAYLAND_DISPLAY=
+no_display QT_QPA_PLATFORM=xcb WAYLAND_DISPLAY=wayland-texwater-test
+no_display QT_QPA_PLATFORM=wayland DISPLAY=:99
+no_display QT_QPA_PLATFORM='wayland;xcb'
+
+# start_with NAME ENVIRONMENT... -- ARGUMENTS...: starts the program through a
+# wrapper that sets the environment and passes the arguments.
+start_with() {
+    local wrapper="$E2E_TMP/$1" assignments=()
+    shift
+    while [ "$1" != -- ]; do assignments+=("$1"); shift; done
+    shift
+    {
+        echo '#!/bin/sh'
+        printf 'exec env'
+        printf " '%s'" "${assignments[@]}" "$PROGRAM" "$@"
+        echo
+    } >"$wrapper"
+    chmod +x "$wrapper"
+    rm -rf "$E2E_TMP/runtime"   # start_program makes it anew for each program
+    start_program "$wrapper"
+}
+
+# geometry_is WINDOW X,Y WxH: the window's place and size on the screen.
+geometry_is() {
+    local geometry
+    geometry=$(xwininfo -id "$1" | awk -F: '
+        /Absolute upper-left X/ { x = $2 + 0 } /Absolute upper-left Y/ { y = $2 + 0 }
+        /Width/ { w = $2 + 0 } /Height/ { h = $2 + 0 }
+        END { print x "," y " " w "x" h }')
+    [ "$geometry" = "$2 $3" ] || fail "window at $geometry, expected $2 $3"
+}
+
+start_xvfb
+
+# A plain start, for the picture to compare with.
+start_with plain LC_ALL=C.UTF-8 --
+wait_window "$START_TITLE"
+painted_shot "$WINDOW" "$E2E_TMP/plain.png"
+close_window "$WINDOW" "$CLOSER"
+
+# Qt's options as arguments: another title, size and place, right-to-left
+# layout, another platform or display. None of them may take effect.
+start_with options LC_ALL=C.UTF-8 -- -qwindowtitle Other -geometry 300x200+10+10 -reverse \
+    -platform offscreen -display :9999 -style fusion -title Other
+wait_window "$START_TITLE"
+geometry_is "$WINDOW" 414,151 890x640
+painted_shot "$WINDOW" "$E2E_TMP/options.png"
+same_area "$E2E_TMP/plain.png" 0 0 "$E2E_TMP/options.png" 0 0 890 640 ||
+    fail "the window started with arguments looks different"
+close_window "$WINDOW" "$CLOSER"
+
+# Qt's environment still counts: twice the device pixels for every layout pixel.
+start_with scaled QT_SCALE_FACTOR=2 LC_ALL=C.UTF-8 --
+wait_window "$START_TITLE"
+geometry_is "$WINDOW" 828,302 1780x1280
+close_window "$WINDOW" "$CLOSER"
+echo "PASS"
