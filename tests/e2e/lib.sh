@@ -99,11 +99,12 @@ start_program() {
     APP_PID=$!
 }
 
-# wait_window TITLE: sets WINDOW to the id of the window with exactly that title.
+# wait_window TITLE: sets WINDOW to the id of the window with exactly that
+# title, once it is mapped (a click before would reach the root window).
 wait_window() {
     local pattern
     pattern="^$(printf '%s' "$1" | sed 's/[].[^$*+?(){}|\\]/\\&/g')\$"
-    WINDOW=$(timeout "$WAIT_LIMIT" xdotool search --sync --name "$pattern" 2>/dev/null | head -n1)
+    WINDOW=$(timeout "$WAIT_LIMIT" xdotool search --sync --onlyvisible --name "$pattern" 2>/dev/null | head -n1)
     [ -n "$WINDOW" ] || fail "no window titled '$1' appeared"
 }
 
