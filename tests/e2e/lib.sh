@@ -63,13 +63,17 @@ require_tools() {
     done
 }
 
-# poll SECONDS COMMAND...: runs COMMAND every 0.1 s until it succeeds.
+# Every wait below waits for its condition, for at most WAIT_LIMIT seconds: far
+# more than a loaded machine needs, since a passing test never reaches it.
+WAIT_LIMIT=30
+
+# poll SECONDS COMMAND...: runs COMMAND every 0.1 s until it succeeds; fails
+# once SECONDS of wall time have passed without success.
 poll() {
-    local tries=$(($1 * 10))
+    local deadline=$((SECONDS + $1))
     shift
-    while ! "$@"; do
-        tries=$((tries - 1))
-        [ "$tries" -gt 0 ] || return 1
+    until "$@"; do
+        [ "$SECONDS" -lt "$deadline" ] || return 1
         sleep 0.1
     done
 }
@@ -79,7 +83,7 @@ start_xvfb() {
     Xvfb -displayfd 3 -nolisten tcp -screen 0 1600x1200x24 \
         3>"$E2E_TMP/display" 2>"$E2E_TMP/xvfb.log" &
     XVFB_PID=$!
-    poll 10 grep -q '^[0-9]' "$E2E_TMP/display" ||
+    poll "$WAIT_LIMIT" grep -q '^[0-9]' "$E2E_TMP/display" ||
         fail "Xvfb did not start: $(cat "$E2E_TMP/xvfb.log")"
     DISPLAY=":$(head -n1 "$E2E_TMP/display")"
     export DISPLAY
@@ -95,11 +99,12 @@ start_program() {
     APP_PID=$!
 }
 
-# wait_window TITLE: sets WINDOW to the id of the window with exactly that title.
+# wait_window TITLE: sets WINDOW to the id of the window with exactly that
+# title, once it is mapped (a click before would reach the root window).
 wait_window() {
     local pattern
     pattern="^$(printf '%s' "$1" | sed 's/[].[^$*+?(){}|\\]/\\&/g')\$"
-    WINDOW=$(timeout 20 xdotool search --sync --name "$pattern" 2>/dev/null | head -n1)
+    WINDOW=$(timeout "$WAIT_LIMIT" xdotool search --sync --onlyvisible --name "$pattern" 2>/dev/null | head -n1)
     [ -n "$WINDOW" ] || fail "no window titled '$1' appeared"
 }
 
@@ -107,7 +112,7 @@ title_is() { [ "$(xdotool getwindowname "$1" 2>/dev/null)" = "$2" ]; }
 
 # wait_title WINDOW TITLE
 wait_title() {
-    poll 5 title_is "$1" "$2" ||
+    poll "$WAIT_LIMIT" title_is "$1" "$2" ||
         fail "title is '$(xdotool getwindowname "$1")', expected '$2'"
 }
 
@@ -121,8 +126,26 @@ press_triangle() {
     click "$1" $((TRIANGLE_LEFT + $2)) $((TRIANGLE_TOP + $3))
 }
 
-clipboard_png() {
-    timeout 5 xclip -selection clipboard -t image/png -o >"$1" 2>/dev/null && [ -s "$1" ]
+# xclip_out TARGET: the clipboard's content as TARGET, on stdout; fails when it
+# is not offered (or its owner does not answer within WAIT_LIMIT).
+xclip_out() {
+    timeout "$WAIT_LIMIT" xclip -selection clipboard -t "$1" -o 2>/dev/null
+}
+
+clipboard_png() { xclip_out image/png >"$1" && [ -s "$1" ]; }
+
+# clipboard_unowned: no program offers anything on the clipboard. xclip then
+# ends at once with code 1; an owner answers with code 0, and one that went
+# away while asked leaves xclip waiting (124): both mean not (yet) unowned.
+clipboard_unowned() {
+    timeout 5 xclip -selection clipboard -t TARGETS -o >/dev/null 2>&1
+    [ $? = 1 ]
+}
+
+# expect_clipboard_unowned WHY: fails with WHY unless the clipboard is (or
+# soon becomes) unowned.
+expect_clipboard_unowned() {
+    poll "$WAIT_LIMIT" clipboard_unowned || fail "$1: $(xclip_out TARGETS | tr '\n' ' ')"
 }
 
 clipboard_differs() { clipboard_png "$1" && ! cmp -s "$1" "$2"; }
@@ -131,9 +154,9 @@ clipboard_differs() { clipboard_png "$1" && ! cmp -s "$1" "$2"; }
 # (and once it differs from PREVIOUS, the picture of an earlier press).
 read_clipboard() {
     if [ $# -gt 1 ]; then
-        poll 5 clipboard_differs "$1" "$2" || fail "the clipboard picture did not change"
+        poll "$WAIT_LIMIT" clipboard_differs "$1" "$2" || fail "the clipboard picture did not change"
     else
-        poll 5 clipboard_png "$1" || fail "no PNG picture on the clipboard"
+        poll "$WAIT_LIMIT" clipboard_png "$1" || fail "no PNG picture on the clipboard"
     fi
 }
 
@@ -155,7 +178,7 @@ shot_settled() {
 # painted_shot WINDOW OUT: a screenshot of the client area once the window has
 # been painted (two shots alike, and not the black of an unpainted window).
 painted_shot() {
-    poll 5 shot_settled "$1" "$2" || fail "the window was not painted"
+    poll "$WAIT_LIMIT" shot_settled "$1" "$2" || fail "the window was not painted"
     mv "$2.last" "$2"
 }
 
@@ -219,7 +242,7 @@ program_ended() { ! kill -0 "$APP_PID" 2>/dev/null; }
 close_window() {
     local status
     "$2" "$1" || fail "could not send WM_DELETE_WINDOW to window $1"
-    poll 10 program_ended || fail "the program did not end after its window was closed"
+    poll "$WAIT_LIMIT" program_ended || fail "the program did not end after its window was closed"
     wait "$APP_PID"
     status=$?
     APP_PID=''

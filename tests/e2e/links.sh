@@ -27,7 +27,7 @@ calls_recorded() { [ "$(grep -cx -- --- "$RECORD" 2>/dev/null)" = "$1" ]; }
 expect_record() {
     local calls
     calls=$(printf '%s\n' "$@" | grep -cx -- ---)
-    poll 5 calls_recorded "$calls" || fail "the opener was called $(grep -cx -- --- "$RECORD" 2>/dev/null || echo 0) times, expected $calls"
+    poll "$WAIT_LIMIT" calls_recorded "$calls" || fail "the opener was called $(grep -cx -- --- "$RECORD" 2>/dev/null || echo 0) times, expected $calls"
     [ "$(cat "$RECORD")" = "$(printf '%s\n' "$@")" ] ||
         fail "opener called with:"$'\n'"$(cat "$RECORD")"$'\n'"expected:"$'\n'"$(printf '%s\n' "$@")"
 }
@@ -43,13 +43,13 @@ click "$WINDOW" 740 196    # Kavro_logo, 209 x 73 at 640, 160
 expect_record "$LABEL_ADDRESS" --- "$LOGO_ADDRESS" ---
 
 title_is "$WINDOW" "$START_TITLE" || fail "title changed to '$(xdotool getwindowname "$WINDOW")'"
-if timeout 5 xclip -selection clipboard -t TARGETS -o >/dev/null 2>&1; then
-    fail "a link click put something on the clipboard"
-fi
+expect_clipboard_unowned "a link click put something on the clipboard"
 xdotool mousemove --window "$WINDOW" 880 630
-client_shot "$WINDOW" "$E2E_TMP/after.png"
-same_area "$E2E_TMP/before.png" 0 0 "$E2E_TMP/after.png" 0 0 890 640 ||
-    fail "the window looks different after the link clicks"
+looks_as_before() {
+    client_shot "$WINDOW" "$E2E_TMP/after.png" &&
+        same_area "$E2E_TMP/before.png" 0 0 "$E2E_TMP/after.png" 0 0 890 640
+}
+poll "$WAIT_LIMIT" looks_as_before || fail "the window looks different after the link clicks"
 
 close_window "$WINDOW" "$CLOSER"
 echo "PASS"

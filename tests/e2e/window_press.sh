@@ -9,6 +9,8 @@ CLOSER=$2
 start_xvfb
 # Something else on the clipboard first: the press must replace it.
 printf 'earlier text' | xclip -selection clipboard -i
+clipboard_has_text() { [ "$(xclip_out UTF8_STRING)" = 'earlier text' ]; }
+poll "$WAIT_LIMIT" clipboard_has_text || fail "xclip did not take the clipboard"
 start_program "$PROGRAM"
 wait_window "$START_TITLE"
 
@@ -35,14 +37,14 @@ read_clipboard "$CLIP"
 [ "$(identify -format '%wx%h' "$CLIP")" = 890x640 ] ||
     fail "clipboard picture is $(identify -format '%wx%h' "$CLIP"), expected the client area 890x640"
 
-targets=$(timeout 5 xclip -selection clipboard -t TARGETS -o)
+targets=$(xclip_out TARGETS)
 for target in image/png image/bmp; do
     grep -qx "$target" <<<"$targets" || fail "clipboard offers no $target: $targets"
 done
 if grep -qxE 'UTF8_STRING|STRING|TEXT|text/plain.*' <<<"$targets"; then
     fail "the clipboard still offers the earlier text: $targets"
 fi
-timeout 5 xclip -selection clipboard -t image/bmp -o >"$E2E_TMP/clip.bmp" ||
+xclip_out image/bmp >"$E2E_TMP/clip.bmp" ||
     fail "cannot read the clipboard as image/bmp"
 same_area "$CLIP" 0 0 "$E2E_TMP/clip.bmp" 0 0 890 640 ||
     fail "the clipboard's BMP and PNG pictures differ"
@@ -73,10 +75,8 @@ check_pixels "$CLIP"
 screen_is_clip() {
     client_shot "$WINDOW" "$E2E_TMP/after.png" && same_area "$CLIP" 0 0 "$E2E_TMP/after.png" 0 0 890 640
 }
-poll 5 screen_is_clip || fail "the window on screen differs from the clipboard picture"
+poll "$WAIT_LIMIT" screen_is_clip || fail "the window on screen differs from the clipboard picture"
 
 close_window "$WINDOW" "$CLOSER"
-if timeout 5 xclip -selection clipboard -t TARGETS -o >/dev/null 2>&1; then
-    fail "the clipboard still offers the picture after the program ended"
-fi
+expect_clipboard_unowned "the clipboard still offers the picture after the program ended"
 echo "PASS"

@@ -14,6 +14,10 @@
 
 namespace {
 
+// Longest wait for xclip or the window, in ms: far more than a loaded machine
+// needs, since a passing test never reaches it.
+constexpr int kWaitLimitMs = 30000;
+
 // Runs xclip to its end while this process keeps serving the clipboard.
 QString Xclip(const QStringList& arguments, const QByteArray& input = {}) {
     QProcess process;
@@ -25,7 +29,7 @@ QString Xclip(const QStringList& arguments, const QByteArray& input = {}) {
     process.start(QStringLiteral("xclip"), QStringList{"-selection", "clipboard"} + arguments);
     process.write(input);
     process.closeWriteChannel();
-    if (!QTest::qWaitFor([&process] { return process.state() == QProcess::NotRunning; }, 10000)) {
+    if (!QTest::qWaitFor([&process] { return process.state() == QProcess::NotRunning; }, kWaitLimitMs)) {
         ADD_FAILURE() << "xclip " << arguments.join(' ').toStdString() << " did not finish";
     }
     return QString::fromLocal8Bit(process.readAllStandardOutput());
@@ -39,12 +43,12 @@ TEST(ClipboardOwner, APressTakesTheClipboardFromAnotherProgram) {
     ASSERT_EQ(QGuiApplication::platformName(), QStringLiteral("xcb")) << "run through run_x11.sh";
     // xclip stays in the background, owning the clipboard, until it loses it.
     Xclip({"-i"}, "another program's text");
-    ASSERT_TRUE(QTest::qWaitFor([] { return ClipboardTargets().contains("UTF8_STRING"); }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([] { return ClipboardTargets().contains("UTF8_STRING"); }, kWaitLimitMs));
     EXPECT_FALSE(QGuiApplication::clipboard()->ownsClipboard());
 
     TForm1 form(BuiltInPictures());  // the real clipboard step
     form.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form, kWaitLimitMs));
     ClickPicture(form, {184, 200});
 
     EXPECT_EQ(PressMismatches(form, {184, 200}), QString());

@@ -10,9 +10,13 @@ trap 'rm -f "$ERR"' EXIT
 failures=0
 for resource in :/assets/triangle.jpg :/assets/arrow.bmp :/assets/logo.jpg; do
     for damage in Empty HeaderOnly Truncated LastBytes Garbage; do
-        QT_QPA_PLATFORM=offscreen timeout 10 "$PROGRAM" "$resource" "$damage" >/dev/null 2>"$ERR"
+        # The limit only stops a hang: a passing start ends within a second.
+        QT_QPA_PLATFORM=offscreen timeout 60 "$PROGRAM" "$resource" "$damage" >/dev/null 2>"$ERR"
         status=$?
-        if [ "$status" -ne 1 ]; then
+        if [ "$status" -eq 124 ]; then
+            echo "FAIL $resource $damage: still running after 60 s" >&2
+            failures=$((failures + 1))
+        elif [ "$status" -ne 1 ]; then
             echo "FAIL $resource $damage: exit code $status, expected 1" >&2
             failures=$((failures + 1))
         elif ! grep -q "^texwater: Cannot decode picture $resource" "$ERR"; then

@@ -18,6 +18,10 @@
 
 namespace {
 
+// Longest wait for the window or the opener, in ms: far more than a loaded
+// machine needs, since a passing test never reaches it.
+constexpr int kWaitLimitMs = 30000;
+
 // A PATH of its own for the test: the given directory alone, or first.
 class TPathOverride {
 public:
@@ -45,7 +49,7 @@ public:
 
     // Arguments of the call made since Clear(); empty list when none came.
     QStringList WaitForCall() {
-        if (!QTest::qWaitFor([this] { return QFile::exists(CallFile()); }, 10000)) return {};
+        if (!QTest::qWaitFor([this] { return QFile::exists(CallFile()); }, kWaitLimitMs)) return {};
         QFile call(CallFile());
         call.open(QIODevice::ReadOnly);
         QStringList arguments = QString::fromLatin1(call.readAll()).split(QChar(0));
@@ -70,7 +74,7 @@ private:
 
 void ShowAndExpose(TForm1& form) {
     form.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form, kWaitLimitMs));
 }
 
 QPoint CenterOf(const TControl* control) { return control->geometry().center(); }
@@ -135,7 +139,10 @@ TEST(MissingOpener, ClicksShowNothingChangeNothingAndEndOnTheHandPoint) {
         const TFormState before = CaptureState(t.Form);
         ClickClient(t.Form, CenterOf(t.Form.LabDorvan));
         ClickClient(t.Form, CenterOf(t.Form.Kavro_logo));
-        QTest::qWait(200);  // room for any window a failure might open
+        // Opening runs within the click; what it may have queued (a window a
+        // failure might open) runs now.
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
 
         EXPECT_TRUE(CaptureState(t.Form) == before) << DescribeDifference(before, CaptureState(t.Form)).toStdString();
         EXPECT_EQ(t.Form.LabDorvan->Cursor(), Qt::PointingHandCursor);
