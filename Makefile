@@ -1,20 +1,25 @@
-# Two entry points for a fresh Debian 12 machine:
-#   make run   install what is missing, build, start the program
-#   make test  install what is missing, build, run every test through CTest (headless),
-#              then the unit and offscreen tests again built with AddressSanitizer
-#              and UndefinedBehaviorSanitizer (that part alone: make test-sanitize)
+# Entry points for a fresh Debian 12 machine:
+#   make run      install what is missing, build, start the program
+#   make test     install what is missing, build, run every test through CTest (headless),
+#                 then the unit and offscreen tests again built with AddressSanitizer
+#                 and UndefinedBehaviorSanitizer (that part alone: make test-sanitize)
+#   make package  install what is missing, build in Release, make the Debian package
+#                 build/texwater_<version>_<arch>.deb
 BUILD_DIR ?= build
 BUILD_TYPE ?= RelWithDebInfo
 CMAKE_FLAGS ?=
 PACKAGES := $(shell grep -v '^\#' packages.txt)
 
 SANITIZE_DIR ?= build-sanitize
+# The package's Release build has its own folder, so that it never switches
+# the build type of the RelWithDebInfo build that make run and make test use.
+PACKAGE_DIR ?= build-package
 # Any report fails the test that shows it, leaks at exit included: the toolkit
 # leaves none that would need a suppression.
 SANITIZER_ENV := ASAN_OPTIONS=detect_leaks=1:strict_string_checks=1 \
   UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 
-.PHONY: all deps configure build run test test-sanitize bench clean
+.PHONY: all deps configure build run test test-sanitize package bench clean
 
 all: build
 
@@ -46,11 +51,25 @@ test: build
 	$(MAKE) test-sanitize
 
 # Tests in a real X server (e2e, x11), under valgrind and of resident memory
-# (memory, which the sanitizers' quarantine inflates) are left out.
+# (memory, which the sanitizers' quarantine inflates) are left out, and so is
+# the package, which is never made of a sanitizer build.
 test-sanitize: deps
 	cmake -S . -B $(SANITIZE_DIR) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTEXWATER_SANITIZE=ON $(CMAKE_FLAGS)
 	$(SANITIZER_ENV) cmake --build $(SANITIZE_DIR)
-	cd $(SANITIZE_DIR) && $(SANITIZER_ENV) ctest --output-on-failure --timeout 900 -LE 'e2e|x11|valgrind|memory'
+	cd $(SANITIZE_DIR) && $(SANITIZER_ENV) ctest --output-on-failure --timeout 900 -LE 'e2e|x11|valgrind|memory|package'
+
+# The Debian package (CPack, DEB generator) of a Release build without the
+# tests, copied to $(BUILD_DIR)/. cpack strips the programs and computes
+# Depends with dpkg-shlibdeps.
+package: deps
+	cmake -S . -B $(PACKAGE_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF \
+	  -DCMAKE_DISABLE_FIND_PACKAGE_benchmark=ON $(CMAKE_FLAGS)
+	cmake --build $(PACKAGE_DIR)
+	rm -rf $(PACKAGE_DIR)/deb
+	cd $(PACKAGE_DIR) && cpack -G DEB -B deb
+	mkdir -p $(BUILD_DIR)
+	cp $(PACKAGE_DIR)/deb/*.deb $(BUILD_DIR)/
+	@ls $(PACKAGE_DIR)/deb/*.deb | sed 's|.*/|made $(BUILD_DIR)/|'
 
 # Every benchmark program that was built, then the start-up script (in its own Xvfb).
 bench: build
@@ -60,4 +79,4 @@ bench: build
 	bench/startup.sh $(BUILD_DIR)
 
 clean:
-	rm -rf $(BUILD_DIR) $(SANITIZE_DIR)
+	rm -rf $(BUILD_DIR) $(SANITIZE_DIR) $(PACKAGE_DIR)
