@@ -45,7 +45,8 @@ void AppendMisfitColumns(std::string& row, const CsvRecord& record, std::size_t 
 }
 
 std::string FieldCountProblem(const CsvRecord& record, std::size_t columns) {
-    std::string problem = std::to_string(record.count) + " fields where the header has " + std::to_string(columns);
+    std::string problem = std::to_string(record.count) + (record.count == 1 ? " field" : " fields") +
+                          " where the header has " + std::to_string(columns);
     if (record.count > columns) problem += "; the last column holds the surplus";
     return problem;
 }
