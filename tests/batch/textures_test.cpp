@@ -22,6 +22,8 @@ struct ExactCase {
     char Decimal;
 };
 
+void PrintTo(const ExactCase& c, std::ostream* out) { *out << c.Name; }
+
 class AllTexturesExact : public ::testing::TestWithParam<ExactCase> {};
 
 // The double written in text, which must be all of text.

@@ -4,6 +4,8 @@
 // DrawTensionProfile writes, NumberText of the whole percents. Run under the
 // regional settings of the test: a decimal point goes with a ',' separated
 // table, a decimal comma with a ';' separated one.
+#include <cstdlib>
+
 #include "model/numbertext.h"
 #include "model/shown_quantities.h"
 #include "model/soilwater.h"
@@ -21,6 +23,8 @@ protected:
 
 TEST_F(WindowMatch, EveryTextureReadsAsTheWindowShowsIt) {
     const char decimal = form->DecimalSeparator();
+    const char* locale = std::getenv("LC_ALL");
+    ASSERT_EQ(decimal, locale && std::string(locale).starts_with("de_") ? ',' : '.') << "LC_ALL=" << locale;
     const char separator = decimal == ',' ? ';' : ',';
     const BatchRun run = RunProgram({"--as-shown"}, AllTexturesCsv(separator));
     ASSERT_EQ(run.exitCode, 0) << run.err;
@@ -48,8 +52,12 @@ TEST_F(WindowMatch, EveryTextureReadsAsTheWindowShowsIt) {
             EXPECT_EQ(form->LabLitAU->Caption(), Shown(row[liters], " liters"));
             EXPECT_EQ(form->LabVP->Visible(), !row[rate].empty());
             EXPECT_EQ(form->LabTiemPerco->Visible(), !row[hours].empty());
-            if (form->LabVP->Visible()) EXPECT_EQ(form->LabVP->Caption(), Shown(row[rate], " liters/h"));
-            if (form->LabTiemPerco->Visible()) EXPECT_EQ(form->LabTiemPerco->Caption(), Shown(row[hours], " h"));
+            if (form->LabVP->Visible()) {
+                EXPECT_EQ(form->LabVP->Caption(), Shown(row[rate], " liters/h"));
+            }
+            if (form->LabTiemPerco->Visible()) {
+                EXPECT_EQ(form->LabTiemPerco->Caption(), Shown(row[hours], " h"));
+            }
             for (std::size_t i = 0; i < props.Rows.size(); ++i) {
                 EXPECT_EQ(row[water15 + i], NumberText(WholePercent(props.Rows[i].Water), decimal)) << "row " << i;
                 EXPECT_EQ(row[air15 + i], NumberText(WholePercent(props.Rows[i].Air), decimal)) << "row " << i;
