@@ -1,0 +1,78 @@
+// texwater-batch: the soil-water model for a whole CSV table of samples.
+// Exit status: 0 every row computed, 2 some rows bad (kept, with their
+// reason), 1 the input unreadable, the output not written or a usage error.
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <csignal>
+#include <cstdio>
+#include <cstring>
+#include <new>
+#include <optional>
+
+#include "batch/batch.h"
+#include "batch/csv_reader.h"
+#include "batch/options.h"
+#include "batch/output.h"
+
+using namespace texwater::batch;
+
+namespace {
+
+int Fail(const std::string& where, const std::string& what, long line = 0) {
+    if (line > 0) std::fprintf(stderr, "texwater-batch: %s:%ld: %s\n", where.c_str(), line, what.c_str());
+    else std::fprintf(stderr, "texwater-batch: %s: %s\n", where.c_str(), what.c_str());
+    return kCannotRead;
+}
+
+int Run(const Options& options) {
+    const bool fromStdin = options.input.empty() || options.input == "-";
+    const std::string inputName = fromStdin ? "standard input" : options.input;
+    const int fd = fromStdin ? 0 : ::open(options.input.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return Fail(inputName, std::string("cannot open: ") + std::strerror(errno));
+
+    std::optional<Output> output;
+    try {
+        if (options.output.empty() || options.output == "-") output.emplace();
+        else output.emplace(options.output);
+    } catch (const OutputError& e) {
+        return Fail(options.output, e.what());
+    }
+    try {
+        const int code = RunBatch(fd, inputName, *output, options.asShown ? NumberMode::AsShown : NumberMode::Exact,
+                                  stderr);
+        output->Commit();
+        return code;
+    } catch (const InputError& e) {
+        return Fail(inputName, e.what(), e.line);
+    } catch (const OutputError& e) {
+        return Fail(output->Name(), e.what());
+    } catch (const std::bad_alloc&) {
+        return Fail(inputName, "out of memory");
+    }
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+    // A file size limit then fails the write (reported, the old file kept)
+    // instead of killing the program.
+    std::signal(SIGXFSZ, SIG_IGN);
+    Options options;
+    try {
+        options = ParseOptions(argc, argv);
+    } catch (const UsageError& e) {
+        std::fprintf(stderr, "texwater-batch: %s\nTry 'texwater-batch --help'.\n", e.what());
+        return kCannotRead;
+    }
+    if (options.help) {
+        std::fputs(UsageText().c_str(), stdout);
+        return std::fflush(stdout) == 0 ? 0 : kCannotRead;
+    }
+    if (options.version) {
+        std::printf("texwater-batch %s\n", TEXWATER_VERSION);
+        return std::fflush(stdout) == 0 ? 0 : kCannotRead;
+    }
+    return Run(options);
+}

@@ -1,0 +1,228 @@
+// Inputs good and bad through the program: separators, quotes, byte-order
+// mark and line ends, number texts and their rounding, wrong rows (kept, with
+// the reason in the error column and on standard error with the line number)
+// and inputs that cannot be read at all.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "tests/batch/run_batch.h"
+
+namespace texwater::batch::testing {
+namespace {
+
+constexpr std::size_t kResultColumns = 42;  // clay_used .. air_225, without error
+
+struct Row {
+    long Line;                       // where the row starts in the input
+    std::vector<std::string> Input;  // its input columns as written out
+    std::string Used;                // "clay sand" as used; "" for an error row
+    std::string Error;
+};
+
+struct InputCase {
+    std::string Name;
+    std::string Input;
+    int ExitCode;
+    char Separator;         // expected in the output
+    std::vector<Row> Rows;  // for exit codes 0 and 2
+    std::string Fatal;      // part of the message for exit code 1
+};
+
+void PrintTo(const InputCase& c, std::ostream* out) { *out << c.Name; }
+
+std::string Lines(std::initializer_list<const char*> lines) {
+    std::string text;
+    for (const char* line : lines) text += std::string(line) + "\n";
+    return text;
+}
+
+std::vector<InputCase> Cases() {
+    const std::string longText(1 << 20, 'x');
+    const std::string longQuoted = "\"" + std::string(40, 'x') + "...\"";
+    return {
+        {"Comma", Lines({"name,clay,sand", "A,20,40"}), 0, ',', {{2, {"A", "20", "40"}, "20 40", ""}}, ""},
+        {"SemicolonWithDecimalComma", Lines({"name;clay;sand", "A;12,5;13,5", "B;20.5;40", "C;1.234,5;1"}), 2, ';',
+         {{2, {"A", "12,5", "13,5"}, "12 14", ""},
+          {3, {"B", "20.5", "40"}, "20 40", ""},
+          {4, {"C", "1.234,5", "1"}, "", "clay \"1.234,5\" is not a number"}},
+         ""},
+        {"TabWithDecimalComma", Lines({"clay\tsand\tnote", "13,5\t0,5\tx y"}), 0, '\t',
+         {{2, {"13,5", "0,5", "x y"}, "14 0", ""}}, ""},
+        {"DecimalCommaNotWithCommaSeparator", Lines({"clay,sand", "\"12,5\",40"}), 2, ',',
+         {{2, {"12,5", "40"}, "", "clay \"12,5\" is not a number"}}, ""},
+        {"HalvesRoundToEven", Lines({"clay,sand", "12.5,13.5", "0.5,99.5", "2.5,3.5", "1e1,2.49"}), 0, ',',
+         {{2, {"12.5", "13.5"}, "12 14", ""},
+          {3, {"0.5", "99.5"}, "0 100", ""},
+          {4, {"2.5", "3.5"}, "2 4", ""},
+          {5, {"1e1", "2.49"}, "10 2", ""}},
+         ""},
+        {"QuotedSeparatorsAndQuotes",
+         "name,clay,sand\n\"Smith, \"\"North\"\" field\",20,40\n\"a;b\tc\",\"20\",\"40\"\n", 0, ',',
+         {{2, {"Smith, \"North\" field", "20", "40"}, "20 40", ""}, {3, {"a;b\tc", "20", "40"}, "20 40", ""}}, ""},
+        {"QuotedLineBreakKeepsLineNumbers", "name,clay,sand\n\"two\nlines\",20,40\nx,,5\n", 2, ',',
+         {{2, {"two\nlines", "20", "40"}, "20 40", ""}, {4, {"x", "", "5"}, "", "clay is missing"}}, ""},
+        {"ByteOrderMarkAndCrlf", "\xEF\xBB\xBF" "clay;sand\r\n20;40\r\n30;x\r\n", 2, ';',
+         {{2, {"20", "40"}, "20 40", ""}, {3, {"30", "x"}, "", "sand \"x\" is not a number"}}, ""},
+        {"NotNumbers", Lines({"clay,sand", "4O,10", "nan,10", "inf,10", "0x10,10", "1e999,10", "10,", "1,2,"}), 2, ',',
+         {{2, {"4O", "10"}, "", "clay \"4O\" is not a number"},
+          {3, {"nan", "10"}, "", "clay \"nan\" is not a number"},
+          {4, {"inf", "10"}, "", "clay \"inf\" is not a number"},
+          {5, {"0x10", "10"}, "", "clay \"0x10\" is not a number"},
+          {6, {"1e999", "10"}, "", "clay \"1e999\" is out of range"},
+          {7, {"10", ""}, "", "sand is missing"},
+          {8, {"1", "2,"}, "", "3 fields where the header has 2; the last column holds the surplus"}},
+         ""},
+        {"Ranges", Lines({"clay,sand", "-3,10", "10,120", "-1,101", "-0,100", "100.4,0", "60,45", "50.4,49.7",
+                          "0.1,99.9", " 20 , +40 "}),
+         2, ',',
+         {{2, {"-3", "10"}, "", "clay \"-3\" is negative"},
+          {3, {"10", "120"}, "", "sand \"120\" is over 100"},
+          {4, {"-1", "101"}, "", "clay \"-1\" is negative; sand \"101\" is over 100"},
+          {5, {"-0", "100"}, "0 100", ""},
+          {6, {"100.4", "0"}, "", "clay \"100.4\" is over 100"},
+          {7, {"60", "45"}, "", "clay + sand is over 100 (\"60\" + \"45\")"},
+          {8, {"50.4", "49.7"}, "", "clay + sand is over 100 (\"50.4\" + \"49.7\")"},
+          {9, {"0.1", "99.9"}, "0 100", ""},
+          {10, {" 20 ", " +40 "}, "20 40", ""}},
+         ""},
+        {"WrongFieldCounts", Lines({"name,clay,sand", "A,20", "B,20,40,x,\"y,z\"", "C,1,2"}), 2, ',',
+         {{2, {"A", "20", ""}, "", "2 fields where the header has 3"},
+          {3, {"B", "20", "40,x,\"y,z\""}, "", "5 fields where the header has 3; the last column holds the surplus"},
+          {4, {"C", "1", "2"}, "1 2", ""}},
+         ""},
+        {"EmptyLinesSkipped", "\n\r\nclay,sand\n\n20,40\r\n\n   \n30,x\n", 2, ',',
+         {{5, {"20", "40"}, "20 40", ""}, {8, {"30", "x"}, "", "sand \"x\" is not a number"}}, ""},
+        {"UnclosedQuote", "clay,sand\n20,\"40\n", 2, ',',
+         {{2, {"20", "40\n"}, "", "a quoted field is not closed before the end of the input"}}, ""},
+        {"HeaderCaseAndBlanks", Lines({" Sample ; CLAY ;Sand ", "1;2;3"}), 0, ';', {{2, {"1", "2", "3"}, "2 3", ""}},
+         ""},
+        {"SeparatorThatNamesBothColumns", Lines({"a,b;clay;sand", "1,5;20;40"}), 0, ';',
+         {{2, {"1,5", "20", "40"}, "20 40", ""}}, ""},
+        {"LongFieldAndControlCharacters", "clay,sand\n" + longText + ",1\n\"a\x1b[31m\",1\n", 2, ',',
+         {{2, {longText, "1"}, "", "clay " + longQuoted + " is not a number"},
+          {3, {"a\x1b[31m", "1"}, "", "clay \"a?[31m\" is not a number"}},
+         ""},
+        {"NoSandColumn", Lines({"clay,silt", "1,2"}), 1, ',', {}, "the header has no \"sand\" column"},
+        {"NoClayNorSand", Lines({"x;y"}), 1, ',', {}, "the header has no \"clay\" or \"sand\" column"},
+        {"ClayTwice", Lines({"clay,sand,Clay"}), 1, ',', {}, "the header names \"clay\" twice"},
+        {"Empty", "", 1, ',', {}, "empty: no header line"},
+        {"OnlyEmptyLines", "\n\r\n", 1, ',', {}, "empty: no header line"},
+        {"Binary", std::string("\x7f" "ELF\x02\x01\x01\0\0\0\0\0\0\0\0\0\x03\0>\0", 20) + "\nclay,sand\n", 1, ',', {},
+         "standard input: not text"},
+        {"Utf16", std::string("\xFF\xFE" "c\0l\0a\0y\0,\0s\0a\0n\0d\0\n\0", 22), 1, ',', {}, "not text"},
+        {"InvalidUtf8Header", Lines({"cl\xC3\x28y,sand", "1,2"}), 1, ',', {}, "not text"},
+        {"HeaderLongerThanOneMiB", "clay,sand," + std::string(2 << 20, 'h') + "\n", 1, ',', {},
+         "standard input:1: the header line is longer than 1 MiB"},
+        {"LineLongerThan16MiB", "clay,sand\n1,2\n3," + std::string(17 << 20, '4') + "\n5,6\n", 1, ',', {},
+         "standard input:3: line longer than 16 MiB"},
+    };
+}
+
+class Inputs : public ::testing::TestWithParam<InputCase> {};
+
+TEST_P(Inputs, RowsErrorsAndExitCode) {
+    const InputCase& c = GetParam();
+    const BatchRun run = RunProgram({}, c.Input);
+    EXPECT_EQ(run.exitCode, c.ExitCode) << run.err;
+    if (c.ExitCode == 1) {
+        EXPECT_NE(run.err.find(c.Fatal), std::string::npos) << run.err;
+        EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
+        return;
+    }
+    const auto rows = ParseCsv(run.out, c.Separator);
+    ASSERT_EQ(rows.size(), c.Rows.size() + 1) << run.out;
+    const auto& header = rows[0];
+    const std::size_t inputColumns = header.size() - kResultColumns - 1;
+    ASSERT_EQ(header.back(), "error");
+    const std::size_t clayUsed = ColumnIndex(header, "clay_used"), sandUsed = ColumnIndex(header, "sand_used");
+    ASSERT_EQ(clayUsed, inputColumns);
+
+    std::string expectedErr;
+    for (std::size_t i = 0; i < c.Rows.size(); ++i) {
+        const Row& expected = c.Rows[i];
+        const auto& row = rows[i + 1];
+        SCOPED_TRACE(::testing::Message() << "line " << expected.Line);
+        ASSERT_EQ(row.size(), header.size());
+        EXPECT_EQ(std::vector<std::string>(row.begin(), row.begin() + inputColumns), expected.Input);
+        const bool computed = expected.Error.empty();
+        if (computed) {
+            EXPECT_EQ(row[clayUsed] + " " + row[sandUsed], expected.Used);
+        }
+        const auto results = std::vector<std::string>(row.begin() + inputColumns, row.end() - 1);
+        const std::size_t empty = static_cast<std::size_t>(std::count(results.begin(), results.end(), ""));
+        if (computed) {
+            EXPECT_LE(empty, 2u) << "only the drainage figures may be empty";
+        } else {
+            EXPECT_EQ(empty, kResultColumns) << "an error row has no results";
+        }
+        EXPECT_EQ(row.back(), expected.Error);
+        if (!computed) {
+            expectedErr += "texwater-batch: standard input:" + std::to_string(expected.Line) + ": " + expected.Error + "\n";
+        }
+    }
+    EXPECT_EQ(run.err, expectedErr);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, Inputs, ::testing::ValuesIn(Cases()),
+                         [](const auto& info) { return info.param.Name; });
+
+// Line ends and the byte-order mark come out as they came in.
+TEST(LineEnds, FollowTheInput) {
+    const BatchRun crlf = RunProgram({}, "\xEF\xBB\xBF" "clay;sand\r\n20;40\r\n\"a\r\nb\";1\r\n");
+    ASSERT_EQ(crlf.exitCode, 2) << crlf.err;
+    EXPECT_TRUE(crlf.out.starts_with("\xEF\xBB\xBF" "clay;sand;clay_used;")) << crlf.out.substr(0, 40);
+    const auto lines = static_cast<std::size_t>(std::count(crlf.out.begin(), crlf.out.end(), '\n'));
+    EXPECT_EQ(lines, 4u) << "header, two rows, one line break inside a quoted field";
+    for (std::size_t i = crlf.out.find('\n'); i != std::string::npos; i = crlf.out.find('\n', i + 1)) {
+        EXPECT_EQ(crlf.out[i - 1], '\r') << "at byte " << i;
+    }
+
+    const BatchRun lf = RunProgram({}, "clay,sand\n20,40\n");
+    ASSERT_EQ(lf.exitCode, 0) << lf.err;
+    EXPECT_TRUE(lf.out.starts_with("clay,sand,clay_used,"));
+    EXPECT_EQ(lf.out.find('\r'), std::string::npos);
+    EXPECT_EQ(std::count(lf.out.begin(), lf.out.end(), '\n'), 2);
+}
+
+struct CommandLineCase {
+    const char* Name;
+    std::vector<std::string> Args;
+    int ExitCode;
+    const char* Out;  // start of standard output
+    const char* Err;  // part of standard error
+};
+
+void PrintTo(const CommandLineCase& c, std::ostream* out) { *out << c.Name; }
+
+class CommandLine : public ::testing::TestWithParam<CommandLineCase> {};
+
+TEST_P(CommandLine, ExitCodeAndText) {
+    const CommandLineCase& c = GetParam();
+    const BatchRun run = RunProgram(c.Args, "clay,sand\n20,40\n");
+    EXPECT_EQ(run.exitCode, c.ExitCode) << run.err;
+    EXPECT_TRUE(run.out.starts_with(c.Out)) << run.out.substr(0, 200);
+    EXPECT_NE(run.err.find(c.Err), std::string::npos) << run.err;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, CommandLine,
+    ::testing::Values(
+        CommandLineCase{"Help", {"--help"}, 0, "Usage: texwater-batch [OPTIONS] [INPUT.csv]\n", ""},
+        CommandLineCase{"Version", {"--version"}, 0, "texwater-batch " TEXWATER_VERSION "\n", ""},
+        CommandLineCase{"StandardInputAsDash", {"-"}, 0, "clay,sand,clay_used,", ""},
+        CommandLineCase{"AsShownHeader", {"--as-shown"}, 0,
+                        "clay,sand,clay_used,sand_used,silt,texture_class,saturation_pct,field_capacity_pct,"
+                        "wilting_point_pct,available_water_pct,ksat_cm_h,available_water_l,drainage_l_h,"
+                        "drainage_h,water_15_pct,",
+                        ""},
+        CommandLineCase{"MissingFile", {"/nonexistent/samples.csv"}, 1, "",
+                        "texwater-batch: /nonexistent/samples.csv: cannot open: No such file or directory\n"},
+        CommandLineCase{"DirectoryAsInput", {"/"}, 1, "", "texwater-batch: /: cannot read: Is a directory\n"},
+        CommandLineCase{"UnknownOption", {"--fast"}, 1, "", "unknown option --fast"},
+        CommandLineCase{"TwoInputs", {"a.csv", "b.csv"}, 1, "", "more than one input file"},
+        CommandLineCase{"OutputWithoutName", {"-o"}, 1, "", "option -o needs a file name"}),
+    [](const auto& info) { return std::string(info.param.Name); });
+
+}  // namespace
+}  // namespace texwater::batch::testing

@@ -1,0 +1,56 @@
+// Running the built texwater-batch program and reading its CSV output.
+#pragma once
+
+#include <sys/resource.h>
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace texwater::batch::testing {
+
+struct BatchRun {
+    int exitCode = -1;  // the program's exit status; -1 when it did not exit normally
+    std::string out;    // standard output
+    std::string err;    // standard error
+};
+
+struct RunOptions {
+    std::optional<rlim_t> fileSizeLimit;  // RLIMIT_FSIZE of the program, bytes
+};
+
+// Runs the program with args, input on its standard input, and waits for it.
+BatchRun RunProgram(const std::vector<std::string>& args, const std::string& input = "",
+                    const RunOptions& options = {});
+
+// A new empty directory under the system's temporary directory, removed with
+// its contents when the object goes.
+class ScratchDir {
+public:
+    ScratchDir();
+    ~ScratchDir();
+    ScratchDir(const ScratchDir&) = delete;
+    ScratchDir& operator=(const ScratchDir&) = delete;
+    const std::filesystem::path& Path() const { return path_; }
+    std::filesystem::path operator/(const std::string& name) const { return path_ / name; }
+
+private:
+    std::filesystem::path path_;
+};
+
+std::string ReadFile(const std::filesystem::path& path);
+void WriteFile(const std::filesystem::path& path, const std::string& text);
+
+// Splits CSV text into rows of fields (RFC 4180 quotes; LF or CR LF line
+// ends). Written apart from the program's reader, to check its output.
+std::vector<std::vector<std::string>> ParseCsv(const std::string& text, char separator);
+
+// Index of the named column in header; fails the test when absent.
+std::size_t ColumnIndex(const std::vector<std::string>& header, const std::string& name);
+
+// CSV text with the header "id<sep>clay<sep>sand" and one row per texture of
+// the domain (clay + sand <= 100: 5151 rows), clay-major.
+std::string AllTexturesCsv(char separator);
+
+}  // namespace texwater::batch::testing
