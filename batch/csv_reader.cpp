@@ -76,22 +76,22 @@ void CsvReader::SkipEmptyLines() {
 
 std::string_view CsvReader::PeekLine() {
     std::size_t scanned = 0;  // bytes after begin_ known to hold no line feed
+    bool more = true;
     for (;;) {
+        // Fill may move or reallocate the buffer: take its address afresh.
         const char* start = buffer_.data() + begin_;
         const std::size_t size = end_ - begin_;
         const void* lf = std::memchr(start + scanned, '\n', size - scanned);
-        if (lf) {
-            std::string_view line(start, static_cast<const char*>(lf) - start);
+        if (size > kMaxHeaderBytes && (!lf || static_cast<const char*>(lf) - start > static_cast<long>(kMaxHeaderBytes))) {
+            return {start, kMaxHeaderBytes + 1};
+        }
+        if (lf || !more) {
+            std::string_view line(start, lf ? static_cast<const char*>(lf) - start : size);
             if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
             return line;
         }
         scanned = size;
-        if (size > kMaxHeaderBytes) return {start, kMaxHeaderBytes + 1};
-        if (!Fill()) {
-            std::string_view line(start, size);
-            if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-            return line;
-        }
+        more = Fill();
     }
 }
 
