@@ -59,11 +59,15 @@ test-sanitize: deps
 	cd $(SANITIZE_DIR) && $(SANITIZER_ENV) ctest --output-on-failure --timeout 900 -LE 'e2e|x11|valgrind|memory|package'
 
 # The Debian package (CPack, DEB generator) of a Release build without the
-# tests, copied to $(BUILD_DIR)/. cpack strips the programs and computes
-# Depends with dpkg-shlibdeps.
+# tests, copied to $(BUILD_DIR)/. It is compiled and linked with the flags of
+# Debian's own packages (dpkg-buildflags, every hardening feature on); cpack
+# strips the programs and computes Depends with dpkg-shlibdeps.
+DEB_FLAGS := DEB_BUILD_MAINT_OPTIONS=hardening=+all dpkg-buildflags --get
 package: deps
 	cmake -S . -B $(PACKAGE_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF \
-	  -DCMAKE_DISABLE_FIND_PACKAGE_benchmark=ON $(CMAKE_FLAGS)
+	  -DCMAKE_DISABLE_FIND_PACKAGE_benchmark=ON \
+	  -DCMAKE_CXX_FLAGS="$$($(DEB_FLAGS) CPPFLAGS) $$($(DEB_FLAGS) CXXFLAGS)" \
+	  -DCMAKE_EXE_LINKER_FLAGS="$$($(DEB_FLAGS) LDFLAGS)" $(CMAKE_FLAGS)
 	cmake --build $(PACKAGE_DIR)
 	rm -rf $(PACKAGE_DIR)/deb
 	cd $(PACKAGE_DIR) && cpack -G DEB -B deb

@@ -6,7 +6,7 @@ set -uo pipefail
 DEB=$1
 [ -f "$DEB" ] || { echo "FAIL: no package $DEB"; exit 1; }
 
-report=$(lintian --fail-on error --display-info --no-tag-display-limit "$DEB" 2>&1)
+report=$(lintian --fail-on error --display-info --tag-display-limit 0 "$DEB" 2>&1)
 status=$?
 printf '%s\n' "$report"
 errors=$(grep -c '^E: ' <<<"$report")

@@ -1,7 +1,7 @@
 #!/bin/bash
-# The packaged manual page texwater(1): man renders it with no warning (groff
-# -ww), it has the sections a user looks for, and the version in its footer
-# is the package's.
+# The packaged manual pages: man renders every one with no warning (groff
+# -ww); texwater(1) has the sections a user looks for, and the version in its
+# footer is the package's.
 # Usage: manpage.sh DEB VERSION
 set -uo pipefail
 DEB=$1 VERSION=$2
@@ -16,11 +16,14 @@ page=$scratch/root/usr/share/man/man1/texwater.1.gz
 [ -f "$page" ] || { echo "FAIL: no usr/share/man/man1/texwater.1.gz in the package"; exit 1; }
 
 # Two widths: a narrow terminal brings out lines that cannot be broken.
-for width in 80 60; do
-    LC_ALL=C.UTF-8 MANWIDTH=$width man --warnings -l "$page" \
-        >"$scratch/page.txt" 2>"$scratch/warnings.txt" || fail "man failed at width $width"
-    [ -s "$scratch/warnings.txt" ] && fail "warnings at width $width: $(cat "$scratch/warnings.txt")"
-done
+while read -r any; do
+    for width in 80 60; do
+        LC_ALL=C.UTF-8 MANWIDTH=$width man --warnings -l "$any" \
+            >/dev/null 2>"$scratch/warnings.txt" || fail "man failed on $(basename "$any") at width $width"
+        [ -s "$scratch/warnings.txt" ] &&
+            fail "$(basename "$any"), width $width: $(cat "$scratch/warnings.txt")"
+    done
+done < <(find "$scratch/root/usr/share/man" -type f)
 LC_ALL=C.UTF-8 MANWIDTH=80 man -l "$page" 2>/dev/null >"$scratch/page.txt"
 
 for section in NAME SYNOPSIS DESCRIPTION EQUATIONS 'EXIT STATUS' ENVIRONMENT FILES 'BUILD SETTINGS'; do
