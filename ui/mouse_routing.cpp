@@ -32,7 +32,7 @@ void TMouseRouter::Attach() {
 }
 
 bool TMouseRouter::eventFilter(QObject* watched, QEvent* event) {
-    if (forwarding_ || !IsMouseEvent(event->type())) return false;
+    if (event == forwarded_ || !IsMouseEvent(event->type())) return false;
     return Route(static_cast<QWindow*>(watched), static_cast<QMouseEvent*>(event));
 }
 
@@ -66,9 +66,9 @@ void TMouseRouter::Forward(QWindow* target, QMouseEvent& event, Qt::MouseButtons
     QMouseEvent forwarded(event.type(), event.position(), event.scenePosition(), event.globalPosition(),
                           event.button(), shown, event.modifiers(), event.pointingDevice());
     forwarded.setTimestamp(event.timestamp());
-    forwarding_ = true;
+    forwarded_ = &forwarded;
     QCoreApplication::sendEvent(target, &forwarded);
-    forwarding_ = false;
+    forwarded_ = nullptr;
     event.setAccepted(forwarded.isAccepted());
 }
 

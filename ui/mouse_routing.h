@@ -41,5 +41,5 @@ private:
     void PressUnderPointer(const QMouseEvent& event);
 
     QWidget* window_;
-    bool forwarding_ = false;  // the event under way is the router's own
+    const QEvent* forwarded_ = nullptr;  // the router's own event, on its way to Qt
 };

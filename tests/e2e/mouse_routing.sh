@@ -21,7 +21,7 @@ printf '#!/bin/sh\nprintf "%%s\\n" "$@" --- >>"%s"\n' "$RECORD" >"$E2E_TMP/bin/x
 chmod +x "$E2E_TMP/bin/xdg-open"
 export PATH="$E2E_TMP/bin:$PATH"
 
-calls() { grep -cx -- --- "$RECORD" 2>/dev/null || true; }
+calls() { cat "$RECORD" 2>/dev/null | awk '$0 == "---" { n++ } END { print n + 0 }'; }
 calls_are() { [ "$(calls)" = "$1" ]; }
 
 # expect_opened ADDRESS...: the opener has been called for exactly these.

@@ -1,6 +1,7 @@
 // The window at other sizes than its layout's and on a scaled screen. Runs
 // once as it is and once with QT_SCALE_FACTOR=2: every position is in the
 // layout's pixels either way, only the device pixels under them multiply.
+// The shapes' outline and gap test runs once more at QT_SCALE_FACTOR=1.5.
 #include <QScrollBar>
 #include <QTest>
 #include <cmath>
