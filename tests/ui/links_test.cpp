@@ -4,8 +4,8 @@
 #include <QDesktopServices>
 #include <QUrl>
 
-#include "tests/ui/form_fixture.h"
-#include "tests/ui/form_state.h"
+#include "tests/kit/form_fixture.h"
+#include "tests/kit/form_state.h"
 #include "ui/layout.h"
 
 // Takes the addresses that the window asks the desktop to open, and notes the

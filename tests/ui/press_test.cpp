@@ -4,8 +4,8 @@
 #include <QTest>
 #include <functional>
 
-#include "tests/ui/form_fixture.h"
-#include "tests/ui/form_state.h"
+#include "tests/kit/form_fixture.h"
+#include "tests/kit/form_state.h"
 #include "tests/ui/label_pixels.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include <QScrollBar>
 #include <optional>
 
-#include "tests/ui/form_fixture.h"
+#include "tests/kit/form_fixture.h"
 #include "tests/ui/label_pixels.h"
 #include "ui/colors.h"
 

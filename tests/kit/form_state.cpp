@@ -1,11 +1,11 @@
-#include "tests/ui/form_state.h"
+#include "tests/kit/form_state.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <ostream>
 
-#include "tests/ui/form_fixture.h"
+#include "tests/kit/form_fixture.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "tests/ui/form_fixture.h"
+#include "tests/kit/form_fixture.h"
 
 #include <QClipboard>
 #include <QGuiApplication>

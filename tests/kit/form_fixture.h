@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/ui/qt_printers.h"
+#include "tests/kit/qt_printers.h"
 #include "ui/tform1.h"
 
 // Client position of the triangle picture's top-left pixel.

@@ -8,7 +8,7 @@
 #include <optional>
 #include <vector>
 
-#include "tests/ui/qt_printers.h"
+#include "tests/kit/qt_printers.h"
 #include "ui/tform1.h"
 
 struct ControlState {
