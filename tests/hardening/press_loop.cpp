@@ -8,9 +8,9 @@
 #include <cstdio>
 #include <vector>
 
-#include "form_fixture.h"
 #include "model/texture.h"
 #include "press_model.h"
+#include "tests/kit/form_fixture.h"
 
 namespace {
 
@@ -43,7 +43,7 @@ struct TLoop {
         QPoint last;
         for (int i = 0; i < count; ++i) {
             last = Pixels[Next++ % Pixels.size()];
-            ClickPicture(Form, last);
+            PressPicture(Form, last);
         }
         return last;
     }

@@ -53,7 +53,7 @@ TEST_P(LinkTest, ClickOpensTheAddressWithTheBusyPointerMeanwhile) {
     form->Kavro_logo->SetCursor(Qt::ArrowCursor);  // as before any move over it
     PutSentinelOnClipboard();
     const std::size_t pictures = clipboardImages.size();
-    const FormState before = CaptureState(*form);
+    const TFormState before = CaptureState(*form);
     AddressReceiver receiver(*form);
 
     ClickClient(*form, CenterOf(link));
@@ -68,7 +68,7 @@ TEST_P(LinkTest, ClickOpensTheAddressWithTheBusyPointerMeanwhile) {
     EXPECT_EQ(form->Kavro_logo->Cursor(), logo ? Qt::PointingHandCursor : Qt::ArrowCursor);
 
     // Nothing else changed: results, title, clipboard.
-    FormState after = CaptureState(*form);
+    TFormState after = CaptureState(*form);
     for (std::size_t i = 0; i < after.Controls.size(); ++i) after.Controls[i].Cursor = before.Controls[i].Cursor;
     ExpectSameState(before, after);
     EXPECT_EQ(clipboardImages.size(), pictures);

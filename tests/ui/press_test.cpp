@@ -97,7 +97,7 @@ TEST_P(IgnoredPressTest, ChangesNothing) {
     // The pointer comes to rest there first; moves have effects of their own.
     MoveClient(*form, c.Where(*form));
     PutSentinelOnClipboard();
-    const FormState before = CaptureState(*form);
+    const TFormState before = CaptureState(*form);
     const std::size_t pictures = clipboardImages.size();
     PressCounter triangle(form->Image1);
 
@@ -190,7 +190,7 @@ TEST_F(FormTest, PressOfAnotherButtonWhileTheLeftIsHeldGoesToTheTriangle) {
     QTest::mousePress(window, Qt::LeftButton, Qt::NoModifier, windowPoint(kTriangleOrigin + QPoint(184, 200)));
     ASSERT_EQ(clipboardImages.size(), 1u);
     PressCounter triangle(form->Image1);
-    const FormState before = CaptureState(*form);
+    const TFormState before = CaptureState(*form);
 
     // Over the results panel, far outside the picture: still the triangle's.
     const QPoint outside = CenterOf(form->Label5);

@@ -66,7 +66,7 @@ void ExpectBar(const TControl* control, Bar bar) {
 
 TEST_P(ResultsTest, PressShowsItsResults) {
     const ResultsCase& c = GetParam();
-    const FormState start = CaptureState(*form);
+    const TFormState start = CaptureState(*form);
 
     PressPicture(c.Pixel);
 
