@@ -15,7 +15,10 @@ TAddressRecorder::~TAddressRecorder() {
     QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
 }
 
-void TAddressRecorder::Open(const QUrl& url) { Opened << url.toString(QUrl::FullyEncoded); }
+void TAddressRecorder::Open(const QUrl& url) {
+    Opened << url.toString(QUrl::FullyEncoded);
+    if (OnOpen) OnOpen(Opened.back());
+}
 
 QString LabDorvanAddress(const TForm1& form) {
     return QStringLiteral("http://") + form.LabDorvan->Caption();

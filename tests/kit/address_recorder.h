@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 #include <QUrl>
+#include <functional>
 
 class TForm1;
 
@@ -17,6 +18,9 @@ public:
     TAddressRecorder();
     ~TAddressRecorder() override;
     QStringList Opened;  // fully encoded, in the order they came
+    // Runs as each address arrives, while the window still waits for the
+    // opener: the moment to look at what the window shows meanwhile.
+    std::function<void(const QString& address)> OnOpen;
 
 public slots:
     void Open(const QUrl& url);

@@ -1,22 +1,19 @@
 // The two web links and the logo's pointer: the addresses handed to the
 // desktop, the busy pointer while it takes them, the hand point after, and
 // no change to anything else.
-#include <QDesktopServices>
-#include <QUrl>
-
+#include "tests/kit/address_recorder.h"
 #include "tests/kit/form_fixture.h"
 #include "tests/kit/form_state.h"
-#include "ui/layout.h"
 
 // Takes the addresses that the window asks the desktop to open, and notes the
 // two links' pointers at that moment.
-class AddressReceiver : public QObject {
-    Q_OBJECT
+class AddressReceiver {
 public:
-    explicit AddressReceiver(const TForm1& form) : form_(form) {
-        QDesktopServices::setUrlHandler(QStringLiteral("http"), this, "Open");
+    explicit AddressReceiver(const TForm1& form) {
+        recorder_.OnOpen = [this, &form](const QString& address) {
+            opened.push_back({address, form.LabDorvan->Cursor(), form.Kavro_logo->Cursor()});
+        };
     }
-    ~AddressReceiver() override { QDesktopServices::unsetUrlHandler(QStringLiteral("http")); }
 
     struct Opened {
         QString Address;
@@ -25,13 +22,8 @@ public:
     };
     std::vector<Opened> opened;
 
-public slots:
-    void Open(const QUrl& url) {
-        opened.push_back({url.toString(), form_.LabDorvan->Cursor(), form_.Kavro_logo->Cursor()});
-    }
-
 private:
-    const TForm1& form_;
+    TAddressRecorder recorder_;
 };
 
 namespace {
@@ -78,11 +70,9 @@ TEST_P(LinkTest, ClickOpensTheAddressWithTheBusyPointerMeanwhile) {
 INSTANTIATE_TEST_SUITE_P(
     Links, LinkTest,
     ::testing::Values(LinkCase{"WebAddressLabel", [](const TForm1& form) -> TControl* { return form.LabDorvan; },
-                               [](const TForm1& form) { return "http://" + form.LabDorvan->Caption(); }},
+                               LabDorvanAddress},
                       LinkCase{"Logo", [](const TForm1& form) -> TControl* { return form.Kavro_logo; },
-                               [](const TForm1&) {
-                                   return QStringLiteral("http://%1/joomla/page").arg(QLatin1String(LogoLinkHost));
-                               }}),
+                               [](const TForm1&) { return LogoAddress(); }}),
     CaseName());
 
 TEST_F(FormTest, MovesOverTheTriangleOrTheLogoGiveTheLogoTheHandPoint) {
@@ -111,5 +101,3 @@ TEST_F(FormTest, MovesOverTheMarkerOrATextureLabelLeaveTheLogoAlone) {
 }
 
 }  // namespace
-
-#include "links_test.moc"
