@@ -3,10 +3,7 @@
 #include "ui/controls.h"
 #include "ui/tform1.h"
 
-#ifndef TEXWATER_LOGO_LINK_HOST
-#define TEXWATER_LOGO_LINK_HOST "texwater.example.org"
-#endif
-
+// The build's LogoLinkHost setting (top-level CMakeLists.txt).
 const char* const LogoLinkHost = TEXWATER_LOGO_LINK_HOST;
 
 namespace {

@@ -5,18 +5,14 @@
 #include <gtest/gtest.h>
 
 #include <QAccessible>
-#include <QApplication>
-#include <QDesktopServices>
 #include <QRegularExpression>
-#include <QTest>
-#include <QUrl>
-#include <memory>
 #include <set>
 
 #include "model/shown_quantities.h"
 #include "model/soilwater.h"
+#include "tests/kit/address_recorder.h"
+#include "tests/kit/form_fixture.h"
 #include "ui/layout.h"
-#include "ui/pictures.h"
 #include "ui/tform1.h"
 
 namespace {
@@ -34,35 +30,11 @@ QAccessibleInterface* Accessible(QObject* object) {
 
 QString NameOf(QObject* object) { return Accessible(object)->text(QAccessible::Name); }
 
-// Records the addresses the window hands to the desktop's opener.
-class UrlRecorder : public QObject {
-    Q_OBJECT
-public:
-    std::vector<QUrl> Opened;
-public slots:
-    void Open(const QUrl& url) { Opened.push_back(url); }
-};
-
-class AccessibilityTest : public ::testing::Test {
+class AccessibilityTest : public FormTest {
 protected:
-    void SetUp() override {
-        static const TPictures pictures = LoadPictures();
-        form = std::make_unique<TForm1>(pictures);
-        form->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
-    }
-
-    // A click at a pixel of the triangle picture, delivered through the
-    // window as the window system would, to the topmost control there.
-    void Press(QPoint pixel) {
-        QTest::mouseClick(form->windowHandle(), Qt::LeftButton, {}, form->Image1->mapTo(form.get(), pixel));
-    }
-
     QList<TLabel*> Labels() const {
         return form->ClientArea()->findChildren<TLabel*>(Qt::FindDirectChildrenOnly);
     }
-
-    std::unique_ptr<TForm1> form;
 };
 
 // Every accessible object below `root`, depth first.
@@ -123,7 +95,7 @@ TEST_F(AccessibilityTest, ResultsOfAPressReadBack) {
     };
     QStringList afterMiddle;
     for (const QPoint pixel : {kMiddle, kSandy}) {
-        Press(pixel);
+        PressPicture(pixel);
         QStringList read;
         for (const Readout& r : readouts) {
             SCOPED_TRACE(r.Label->objectName().toStdString());
@@ -136,14 +108,14 @@ TEST_F(AccessibilityTest, ResultsOfAPressReadBack) {
         if (pixel == kMiddle) afterMiddle = read;
     }
     EXPECT_NE(afterMiddle, QStringList()) << "first press read nothing";
-    Press(kMiddle);
+    PressPicture(kMiddle);
     QStringList again;
     for (const Readout& r : readouts) again << NameOf(r.Label);
     EXPECT_EQ(again, afterMiddle) << "a press must read the same as the same press before";
 }
 
 TEST_F(AccessibilityTest, TextureOfAPressReadsBack) {
-    Press(kMiddle);
+    PressPicture(kMiddle);
     EXPECT_EQ(NameOf(form->LabArcilla), "34");
     EXPECT_EQ(NameOf(form->LabArena), "33");
     EXPECT_EQ(NameOf(form->LabLimo), "33");
@@ -162,7 +134,7 @@ TEST_F(AccessibilityTest, TriangleAndTensionTableDescribeAPressInEachClass) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Triangle);
-        Press(c.Pixel);
+        PressPicture(c.Pixel);
         EXPECT_EQ(Accessible(form->Image1)->text(QAccessible::Description).toStdString(), c.Triangle);
         // The table's rows as drawn: tension, then available water and air in
         // whole percent.
@@ -184,12 +156,12 @@ TEST_F(AccessibilityTest, TriangleAndTensionTableDescribeAPressInEachClass) {
 
 TEST_F(AccessibilityTest, HiddenDrainageReadoutsAreInvisible) {
     const std::vector<QWidget*> drainage = {form->LabVP, form->LabTiemPerco, form->Image2};
-    Press(kApex);
+    PressPicture(kApex);
     for (QWidget* control : drainage) {
         SCOPED_TRACE(control->objectName().toStdString());
         EXPECT_TRUE(Accessible(control)->state().invisible);
     }
-    Press(kMiddle);
+    PressPicture(kMiddle);
     for (QWidget* control : drainage) {
         SCOPED_TRACE(control->objectName().toStdString());
         EXPECT_FALSE(Accessible(control)->state().invisible);
@@ -197,32 +169,19 @@ TEST_F(AccessibilityTest, HiddenDrainageReadoutsAreInvisible) {
 }
 
 TEST_F(AccessibilityTest, LinksOpenTheirAddressThroughThePressAction) {
-    UrlRecorder recorder;
-    QDesktopServices::setUrlHandler(QStringLiteral("http"), &recorder, "Open");
+    TAddressRecorder recorder;
     for (TControl* link : {static_cast<TControl*>(form->LabDorvan), static_cast<TControl*>(form->Kavro_logo)}) {
         QAccessibleActionInterface* actions = Accessible(link)->actionInterface();
         ASSERT_NE(actions, nullptr);
         EXPECT_EQ(actions->actionNames(), QStringList{QAccessibleActionInterface::pressAction()});
         actions->doAction(QAccessibleActionInterface::pressAction());
     }
-    QDesktopServices::unsetUrlHandler(QStringLiteral("http"));
-    ASSERT_EQ(recorder.Opened.size(), 2u);
-    EXPECT_EQ(recorder.Opened[0], QUrl("http://" + form->LabDorvan->Caption()));
-    EXPECT_EQ(recorder.Opened[1], QUrl(QStringLiteral("http://%1/joomla/page").arg(QLatin1String(LogoLinkHost))));
+    ASSERT_EQ(recorder.Opened.size(), 2);
+    EXPECT_EQ(recorder.Opened[0], LabDorvanAddress(*form));
+    EXPECT_EQ(recorder.Opened[1], LogoAddress());
     // Plain pictures and labels offer no action.
     EXPECT_TRUE(Accessible(form->Image1)->actionInterface()->actionNames().isEmpty());
     EXPECT_TRUE(Accessible(form->LabCC)->actionInterface()->actionNames().isEmpty());
 }
 
 }  // namespace
-
-// Headless unless the caller chose a platform: test discovery at build time
-// runs this program without the test environment.
-int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
-}
-
-#include "a11y_test.moc"

@@ -10,7 +10,7 @@
 #include "model/shown_quantities.h"
 #include "model/soilwater.h"
 #include "tests/batch/run_batch.h"
-#include "tests/ui/form_fixture.h"
+#include "tests/kit/form_fixture.h"
 
 namespace texwater::batch::testing {
 namespace {

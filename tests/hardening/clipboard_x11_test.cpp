@@ -8,9 +8,9 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
-#include "form_fixture.h"
 #include "press_model.h"
-#include "qt_printers.h"
+#include "tests/kit/form_fixture.h"
+#include "tests/kit/qt_printers.h"
 
 namespace {
 
@@ -49,7 +49,7 @@ TEST(ClipboardOwner, APressTakesTheClipboardFromAnotherProgram) {
     TForm1 form(BuiltInPictures());  // the real clipboard step
     form.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&form, kWaitLimitMs));
-    ClickPicture(form, {184, 200});
+    PressPicture(form, {184, 200});
 
     EXPECT_EQ(PressMismatches(form, {184, 200}), QString());
     EXPECT_TRUE(QGuiApplication::clipboard()->ownsClipboard());

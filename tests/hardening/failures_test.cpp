@@ -11,11 +11,11 @@
 #include <gtest/gtest.h>
 #include <stdexcept>
 
-#include "form_fixture.h"
-#include "form_state.h"
 #include "picture_damage.h"
 #include "press_model.h"
-#include "qt_printers.h"
+#include "tests/kit/form_fixture.h"
+#include "tests/kit/form_state.h"
+#include "tests/kit/qt_printers.h"
 #include "ui/jpeg.h"
 
 namespace {
@@ -38,17 +38,17 @@ TEST(ClipboardFailure, PressKeepsItsEarlierStagesReportsTheErrorAndTheNextPressW
         throw std::runtime_error("Cannot open clipboard: held by another program");
     };
 
-    ClickPicture(driven.Form, kFirstPixel);
+    PressPicture(driven.Form, kFirstPixel);
 
     EXPECT_EQ(driven.Errors, QStringList{"Cannot open clipboard: held by another program"});
     EXPECT_EQ(PressMismatches(driven.Form, kFirstPixel), QString());
-    const TFormState expected = CaptureState(reference.Form);
-    EXPECT_TRUE(CaptureState(driven.Form) == expected)
-        << DescribeDifference(expected, CaptureState(driven.Form)).toStdString();
+    const TFormState expected = CaptureLayout(reference.Form);
+    EXPECT_TRUE(CaptureLayout(driven.Form) == expected)
+        << DescribeDifference(expected, CaptureLayout(driven.Form)).toStdString();
 
     int images = 0;
     driven.Form.ClipboardSink = [&images](const QImage&) { ++images; };
-    ClickPicture(driven.Form, kSecondPixel);
+    PressPicture(driven.Form, kSecondPixel);
     EXPECT_EQ(images, 1);
     EXPECT_EQ(driven.Errors.size(), 1);
     EXPECT_EQ(PressMismatches(driven.Form, kSecondPixel), QString());
@@ -71,12 +71,12 @@ TEST(ClipboardFailure, DefaultReportIsAMessageBoxWithTheErrorText) {
     });
     closer.start(10);
 
-    ClickPicture(form, kFirstPixel);
+    PressPicture(form, kFirstPixel);
 
     EXPECT_EQ(shown, QStringLiteral("Clipboard busy"));
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
     form.ClipboardSink = [](const QImage&) {};
-    ClickPicture(form, kSecondPixel);
+    PressPicture(form, kSecondPixel);
     EXPECT_EQ(PressMismatches(form, kSecondPixel), QString());
 }
 
@@ -88,7 +88,7 @@ TEST(Clipboard, APressReplacesWhatAnotherProgramPutThere) {
     TForm1 form(BuiltInPictures());  // the real clipboard step
     ShowAndExpose(form);
 
-    ClickPicture(form, kFirstPixel);
+    PressPicture(form, kFirstPixel);
 
     const QMimeData* now = QGuiApplication::clipboard()->mimeData();
     ASSERT_NE(now, nullptr);

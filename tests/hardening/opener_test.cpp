@@ -12,9 +12,9 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
-#include "form_fixture.h"
-#include "form_state.h"
-#include "qt_printers.h"
+#include "tests/kit/form_fixture.h"
+#include "tests/kit/form_state.h"
+#include "tests/kit/qt_printers.h"
 
 namespace {
 
@@ -77,8 +77,6 @@ void ShowAndExpose(TForm1& form) {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&form, kWaitLimitMs));
 }
 
-QPoint CenterOf(const TControl* control) { return control->geometry().center(); }
-
 struct TCaptionCase {
     const char* Name;
     QString Caption;  // SCRATCH stands for a scratch directory
@@ -136,7 +134,7 @@ TEST(MissingOpener, ClicksShowNothingChangeNothingAndEndOnTheHandPoint) {
     for (const QString& caption : {QStringLiteral("texwater.example.org"), QStringLiteral("a;b c")}) {
         SCOPED_TRACE(caption.toStdString());
         t.Form.LabDorvan->SetCaption(caption);
-        const TFormState before = CaptureState(t.Form);
+        const TFormState before = CaptureLayout(t.Form);
         ClickClient(t.Form, CenterOf(t.Form.LabDorvan));
         ClickClient(t.Form, CenterOf(t.Form.Kavro_logo));
         // Opening runs within the click; what it may have queued (a window a
@@ -144,7 +142,7 @@ TEST(MissingOpener, ClicksShowNothingChangeNothingAndEndOnTheHandPoint) {
         QCoreApplication::sendPostedEvents();
         QCoreApplication::processEvents();
 
-        EXPECT_TRUE(CaptureState(t.Form) == before) << DescribeDifference(before, CaptureState(t.Form)).toStdString();
+        EXPECT_TRUE(CaptureLayout(t.Form) == before) << DescribeDifference(before, CaptureLayout(t.Form)).toStdString();
         EXPECT_EQ(t.Form.LabDorvan->Cursor(), Qt::PointingHandCursor);
         EXPECT_EQ(t.Form.Kavro_logo->Cursor(), Qt::PointingHandCursor);
         EXPECT_EQ(t.Errors, QStringList());

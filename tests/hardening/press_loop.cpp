@@ -15,9 +15,9 @@
 #include <cstdio>
 #include <vector>
 
-#include "form_fixture.h"
 #include "model/texture.h"
 #include "press_model.h"
+#include "tests/kit/form_fixture.h"
 
 namespace {
 
@@ -54,7 +54,7 @@ struct TLoop {
         const size_t before = HeldHeapBytes();
         for (int i = 0; i < count; ++i) {
             Last = Pixels[Next++ % Pixels.size()];
-            ClickPicture(Form, Last);
+            PressPicture(Form, Last);
         }
         return static_cast<long>(HeldHeapBytes()) - static_cast<long>(before);
     }

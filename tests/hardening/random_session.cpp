@@ -3,10 +3,10 @@
 #include <cmath>
 #include <gtest/gtest.h>
 
-#include "form_state.h"
 #include "model/texture.h"
 #include "press_model.h"
-#include "qt_printers.h"
+#include "tests/kit/form_state.h"
+#include "tests/kit/qt_printers.h"
 
 namespace {
 
@@ -155,8 +155,8 @@ void TRandomSession::Move(QPointF at, Qt::KeyboardModifiers keys) {
 }
 
 void TRandomSession::CheckMatchesReference() {
-    const TFormState expected = CaptureState(reference_);
-    const TFormState actual = CaptureState(form_);
+    const TFormState expected = CaptureLayout(reference_);
+    const TFormState actual = CaptureLayout(form_);
     EXPECT_TRUE(expected == actual) << DescribeDifference(expected, actual).toStdString();
     EXPECT_EQ(driven_.ClipboardImages, validPresses_);
     EXPECT_TRUE(driven_.Errors.isEmpty()) << driven_.Errors.join('\n').toStdString();

@@ -5,8 +5,8 @@
 #include <QStringList>
 #include <random>
 
-#include "form_fixture.h"
 #include "mouse_driver.h"
+#include "tests/kit/form_fixture.h"
 
 class TRandomSession {
 public:

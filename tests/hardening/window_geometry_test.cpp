@@ -8,11 +8,11 @@
 #include <gtest/gtest.h>
 #include <vector>
 
-#include "form_fixture.h"
-#include "form_state.h"
 #include "mouse_driver.h"
 #include "press_model.h"
-#include "qt_printers.h"
+#include "tests/kit/form_fixture.h"
+#include "tests/kit/form_state.h"
+#include "tests/kit/qt_printers.h"
 #include "ui/layout.h"
 
 namespace {
@@ -55,12 +55,12 @@ bool Visible(const TForm1& form, QPoint pixel) {
 TEST(WindowSize, SmallerWindowScrollsAndPressesReadThePixelUnderThePointer) {
     TFormUnderTest t;
     ShowAndExpose(t.Form);
-    const TFormState layout = CaptureState(t.Form);
+    const TFormState layout = CaptureLayout(t.Form);
     t.Form.resize(420, 300);
     QCoreApplication::processEvents();
     ASSERT_TRUE(t.Form.horizontalScrollBar()->isVisible());
     ASSERT_TRUE(t.Form.verticalScrollBar()->isVisible());
-    EXPECT_TRUE(CaptureState(t.Form) == layout) << "controls moved or changed size";
+    EXPECT_TRUE(CaptureLayout(t.Form) == layout) << "controls moved or changed size";
 
     const QPoint scrolls[] = {{0, 0}, {260, 120}, {t.Form.horizontalScrollBar()->maximum(), 80}};
     for (const QPoint scroll : scrolls) {
@@ -71,7 +71,7 @@ TEST(WindowSize, SmallerWindowScrollsAndPressesReadThePixelUnderThePointer) {
             if (!Visible(t.Form, pixel)) continue;
             SCOPED_TRACE(testing::Message() << "scrolled to " << scroll.x() << "," << scroll.y() << ", pixel "
                                             << pixel.x() << "," << pixel.y());
-            ClickPicture(t.Form, pixel);
+            PressPicture(t.Form, pixel);
             ++pressed;
             EXPECT_EQ(PressMismatches(t.Form, pixel), QString());
             EXPECT_EQ(t.Form.horizontalScrollBar()->value(), scroll.x()) << "the view jumped";
@@ -84,14 +84,14 @@ TEST(WindowSize, SmallerWindowScrollsAndPressesReadThePixelUnderThePointer) {
 TEST(WindowSize, LargerWindowOnlyGrowsTheBackground) {
     TFormUnderTest t;
     ShowAndExpose(t.Form);
-    ClickPicture(t.Form, kPixels[0]);
-    const TFormState pressed = CaptureState(t.Form);
+    PressPicture(t.Form, kPixels[0]);
+    const TFormState pressed = CaptureLayout(t.Form);
     const QImage before = t.Form.Snapshot();
 
     t.Form.resize(1300, 900);
     QCoreApplication::processEvents();
 
-    EXPECT_TRUE(CaptureState(t.Form) == pressed) << DescribeDifference(pressed, CaptureState(t.Form)).toStdString();
+    EXPECT_TRUE(CaptureLayout(t.Form) == pressed) << DescribeDifference(pressed, CaptureLayout(t.Form)).toStdString();
     EXPECT_FALSE(t.Form.horizontalScrollBar()->isVisible());
     EXPECT_FALSE(t.Form.verticalScrollBar()->isVisible());
     const QImage after = t.Form.Snapshot();
@@ -105,7 +105,7 @@ TEST(WindowSize, LargerWindowOnlyGrowsTheBackground) {
     for (int y = before.height(); y < after.height(); y += 7) {
         for (int x = 0; x < before.width(); x += 7) ASSERT_EQ(after.pixel(x, y), background) << x << "," << y;
     }
-    ClickPicture(t.Form, kPixels[1]);
+    PressPicture(t.Form, kPixels[1]);
     EXPECT_EQ(PressMismatches(t.Form, kPixels[1]), QString());
 }
 
@@ -147,7 +147,7 @@ TEST(Scaling, EveryDevicePixelOfAPixelReadsThatPicturePixel) {
 TEST(Scaling, SnapshotHasTheScreensDevicePixels) {
     TFormUnderTest t;
     ShowAndExpose(t.Form);
-    ClickPicture(t.Form, kPixels[0]);
+    PressPicture(t.Form, kPixels[0]);
     const QImage snapshot = t.Form.Snapshot();
     const qreal dpr = t.Form.devicePixelRatioF();
     EXPECT_EQ(snapshot.devicePixelRatio(), dpr);
@@ -174,7 +174,7 @@ TEST(Scaling, SnapshotHasTheScreensDevicePixels) {
 TEST(Scaling, ShapesAreTheirUnscaledPixelsInBlocks) {
     TFormUnderTest t;
     ShowAndExpose(t.Form);
-    ClickPicture(t.Form, kPixels[0]);  // the marker over the triangle, the bars resized
+    PressPicture(t.Form, kPixels[0]);  // the marker over the triangle, the bars resized
     const QImage scaled = t.Form.Snapshot().convertToFormat(QImage::Format_RGB32);
     const qreal dpr = scaled.devicePixelRatio();
     if (dpr != std::round(dpr)) GTEST_SKIP() << "a fractional scale has no whole blocks";
@@ -214,7 +214,7 @@ TEST(Scaling, ShapesAreTheirUnscaledPixelsInBlocks) {
 TEST(Scaling, ShapesKeepEveryOutlineSideAndLeaveNoGap) {
     TFormUnderTest t;
     ShowAndExpose(t.Form);
-    ClickPicture(t.Form, kPixels[0]);
+    PressPicture(t.Form, kPixels[0]);
     const QImage shot = t.Form.Snapshot().convertToFormat(QImage::Format_RGB32);
     const qreal scale = shot.devicePixelRatio();
 

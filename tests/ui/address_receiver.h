@@ -1,19 +1,20 @@
-// Takes the addresses that a window asks the desktop to open, in place of a
-// browser, and notes the two links' pointers at that moment.
+// Takes the addresses that the window asks the desktop to open (through the
+// kit's recorder, in place of a browser) and notes the two links' pointers at
+// that moment.
 #pragma once
 
-#include <QObject>
-#include <QString>
-#include <QUrl>
 #include <vector>
 
+#include "tests/kit/address_recorder.h"
 #include "ui/tform1.h"
 
-class AddressReceiver : public QObject {
-    Q_OBJECT
+class AddressReceiver {
 public:
-    explicit AddressReceiver(const TForm1& form);
-    ~AddressReceiver() override;
+    explicit AddressReceiver(const TForm1& form) {
+        recorder_.OnOpen = [this, &form](const QString& address) {
+            opened.push_back({address, form.LabDorvan->Cursor(), form.Kavro_logo->Cursor()});
+        };
+    }
 
     struct Opened {
         QString Address;
@@ -22,15 +23,12 @@ public:
     };
     std::vector<Opened> opened;
 
-    std::vector<QString> Addresses() const;
-
-public slots:
-    void Open(const QUrl& url);
+    std::vector<QString> Addresses() const {
+        std::vector<QString> addresses;
+        for (const Opened& o : opened) addresses.push_back(o.Address);
+        return addresses;
+    }
 
 private:
-    const TForm1& form_;
+    TAddressRecorder recorder_;
 };
-
-// What a click on the web-address label opens, and what one on the logo opens.
-QString WebAddressOf(const TForm1& form);
-QString LogoAddress();

@@ -1,6 +1,6 @@
 // Regional settings with a decimal comma (run with LC_ALL=de_DE.UTF-8): the
 // tenths are written with a comma; whole numbers do not change.
-#include "tests/ui/form_fixture.h"
+#include "tests/kit/form_fixture.h"
 
 namespace {
 

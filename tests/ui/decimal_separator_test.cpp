@@ -1,7 +1,7 @@
 // The decimal separator taken from regional settings.
 #include <QLocale>
 
-#include "tests/ui/form_fixture.h"
+#include "tests/kit/form_fixture.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 // The two web links and the logo's pointer: the addresses handed to the
 // desktop, the busy pointer while it takes them, the hand point after, and
 // no change to anything else.
+#include "tests/kit/form_fixture.h"
+#include "tests/kit/form_state.h"
 #include "tests/ui/address_receiver.h"
-#include "tests/ui/form_fixture.h"
-#include "tests/ui/form_state.h"
 
 namespace {
 
@@ -24,7 +24,7 @@ TEST_P(LinkTest, ClickOpensTheAddressWithTheBusyPointerMeanwhile) {
     form->Kavro_logo->SetCursor(Qt::ArrowCursor);  // as before any move over it
     PutSentinelOnClipboard();
     const std::size_t pictures = clipboardImages.size();
-    const FormState before = CaptureState(*form);
+    const TFormState before = CaptureState(*form);
     AddressReceiver receiver(*form);
 
     ClickClient(*form, CenterOf(link));
@@ -39,7 +39,7 @@ TEST_P(LinkTest, ClickOpensTheAddressWithTheBusyPointerMeanwhile) {
     EXPECT_EQ(form->Kavro_logo->Cursor(), logo ? Qt::PointingHandCursor : Qt::ArrowCursor);
 
     // Nothing else changed: results, title, clipboard.
-    FormState after = CaptureState(*form);
+    TFormState after = CaptureState(*form);
     for (std::size_t i = 0; i < after.Controls.size(); ++i) after.Controls[i].Cursor = before.Controls[i].Cursor;
     ExpectSameState(before, after);
     EXPECT_EQ(clipboardImages.size(), pictures);
@@ -49,7 +49,7 @@ TEST_P(LinkTest, ClickOpensTheAddressWithTheBusyPointerMeanwhile) {
 INSTANTIATE_TEST_SUITE_P(
     Links, LinkTest,
     ::testing::Values(LinkCase{"WebAddressLabel", [](const TForm1& form) -> TControl* { return form.LabDorvan; },
-                               WebAddressOf},
+                               LabDorvanAddress},
                       LinkCase{"Logo", [](const TForm1& form) -> TControl* { return form.Kavro_logo; },
                                [](const TForm1&) { return LogoAddress(); }}),
     CaseName());

@@ -6,9 +6,9 @@
 #include <optional>
 #include <vector>
 
+#include "tests/kit/form_fixture.h"
+#include "tests/kit/form_state.h"
 #include "tests/ui/address_receiver.h"
-#include "tests/ui/form_fixture.h"
-#include "tests/ui/form_state.h"
 #include "tests/ui/label_pixels.h"
 
 namespace {
@@ -100,7 +100,7 @@ TEST_P(IgnoredPressTest, ChangesNothing) {
     // The pointer comes to rest there first; moves have effects of their own.
     MoveClient(*form, c.Where(*form));
     PutSentinelOnClipboard();
-    const FormState before = CaptureState(*form);
+    const TFormState before = CaptureState(*form);
     const std::size_t pictures = clipboardImages.size();
     PressCounter triangle(form->Image1);
 
@@ -238,13 +238,13 @@ TEST_P(HeldButtonTest, RoutesAsTheWindowPromises) {
 
     EXPECT_EQ(triangle.Count, c.TrianglePresses);
     std::vector<QString> opened;
-    for (const Link link : c.Opened) opened.push_back(link == Link::Logo ? LogoAddress() : WebAddressOf(*form));
+    for (const Link link : c.Opened) opened.push_back(link == Link::Logo ? LogoAddress() : LabDorvanAddress(*form));
     EXPECT_EQ(receiver.Addresses(), opened);
     // Everything else as a window given only that press shows it.
     const auto reference = ShowNewForm();
     if (c.Shows) ::PressPicture(*reference, *c.Shows);
-    FormState expected = CaptureState(*reference);
-    const FormState actual = CaptureState(*form);
+    TFormState expected = CaptureState(*reference);
+    const TFormState actual = CaptureState(*form);
     for (std::size_t i = 0; i < expected.Controls.size(); ++i) expected.Controls[i].Cursor = actual.Controls[i].Cursor;
     ExpectSameState(expected, actual);
     EXPECT_EQ(clipboardImages.size(), c.Shows ? 1u : 0u);

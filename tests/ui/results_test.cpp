@@ -1,7 +1,7 @@
 // The results of a press: percentages, soil column bars, side bars and
 // captions, liters of available water, and the drainage readouts.
-#include "tests/ui/form_fixture.h"
-#include "tests/ui/form_state.h"
+#include "tests/kit/form_fixture.h"
+#include "tests/kit/form_state.h"
 #include "tests/ui/label_pixels.h"
 #include "ui/colors.h"
 
@@ -66,7 +66,7 @@ void ExpectBar(const TControl* control, Bar bar) {
 
 TEST_P(ResultsTest, PressShowsItsResults) {
     const ResultsCase& c = GetParam();
-    const FormState start = CaptureState(*form);
+    const TFormState start = CaptureState(*form);
 
     PressPicture(c.Pixel);
 

@@ -6,7 +6,7 @@
 #include <QMimeData>
 #include <stdexcept>
 
-#include "tests/ui/form_fixture.h"
+#include "tests/kit/form_fixture.h"
 #include "ui/colors.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include <QScrollBar>
 #include <optional>
 
-#include "tests/ui/form_fixture.h"
+#include "tests/kit/form_fixture.h"
 #include "tests/ui/label_pixels.h"
 #include "ui/colors.h"
 
@@ -297,10 +297,10 @@ TEST(Pictures, ShowUnscaledAtTheTopLeftAndClipped) {
 }
 
 TEST_F(StartStateTest, TrianglePictureTakesItsOwnSize) {
-    ASSERT_EQ(TestPictures().Triangle.size(), QSize(378, 335));
+    ASSERT_EQ(BuiltInPictures().Triangle.size(), QSize(378, 335));
     EXPECT_EQ(form->Image1->size(), QSize(378, 335));
     EXPECT_EQ(form->Image1->grab().toImage().convertToFormat(QImage::Format_RGB32),
-              TestPictures().Triangle.convertToFormat(QImage::Format_RGB32));
+              BuiltInPictures().Triangle.convertToFormat(QImage::Format_RGB32));
 }
 
 TEST_F(StartStateTest, TableAndChartAreasShowOnlyTheWindowBackground) {

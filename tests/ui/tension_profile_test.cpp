@@ -6,7 +6,7 @@
 
 #include "model/soilwater.h"
 #include "model/texture.h"
-#include "tests/ui/form_fixture.h"
+#include "tests/kit/form_fixture.h"
 #include "ui/colors.h"
 #include "ui/fonts.h"
 

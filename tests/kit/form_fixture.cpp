@@ -1,4 +1,4 @@
-#include "tests/ui/form_fixture.h"
+#include "tests/kit/form_fixture.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -9,7 +9,7 @@ namespace {
 
 const QString kSentinel = QStringLiteral("held by another program");
 
-QPoint WindowPoint(TForm1& form, QPoint client) { return form.ClientArea()->mapTo(&form, client); }
+QPoint WindowPoint(const TForm1& form, QPoint client) { return WindowPointOf(form, client).toPoint(); }
 
 // Where the pointer comes from: the client area's corner, on no control. Qt
 // drops a move to where the pointer already is, and the pointer stays where
@@ -18,16 +18,25 @@ constexpr QPoint kPointerHome{1, 1};
 
 }  // namespace
 
-const TPictures& TestPictures() {
+const TPictures& BuiltInPictures() {
     static const TPictures pictures = LoadPictures();
     return pictures;
 }
 
 std::unique_ptr<TForm1> ShowNewForm() {
-    auto form = std::make_unique<TForm1>(TestPictures());
+    auto form = std::make_unique<TForm1>(BuiltInPictures());
     form->show();
     EXPECT_TRUE(QTest::qWaitForWindowExposed(form.get()));
     return form;
+}
+
+TFormUnderTest::TFormUnderTest() : Form(BuiltInPictures()) {
+    Form.ClipboardSink = [this](const QImage&) { ++ClipboardImages; };
+    Form.ErrorReporter = [this](const QString& text) { Errors << text; };
+}
+
+QPointF WindowPointOf(const TForm1& form, QPointF client) {
+    return client + QPointF(form.ClientArea()->mapTo(&form, QPoint(0, 0)));
 }
 
 void ClickClient(TForm1& form, QPoint client, Qt::MouseButton button, Qt::KeyboardModifiers keys) {

@@ -1,28 +1,45 @@
-// A main window built from the built-in pictures, shown on the (offscreen)
-// screen, with mouse input sent through the window system so that Qt routes
-// it to the topmost visible control, as a user's mouse would.
+// The main window for tests, built from the program's built-in pictures, and
+// mouse input sent through the window system so that Qt routes it to the
+// topmost visible control, as a user's mouse would.
 #pragma once
 
 #include <gtest/gtest.h>
 
 #include <QImage>
 #include <QPoint>
+#include <QPointF>
 #include <QString>
+#include <QStringList>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "tests/ui/qt_printers.h"
+#include "tests/kit/address_recorder.h"
+#include "tests/kit/qt_printers.h"
+#include "ui/pictures.h"
 #include "ui/tform1.h"
 
 // Client position of the triangle picture's top-left pixel.
 inline constexpr QPoint kTriangleOrigin{248, 32};
 
-// The pictures, decoded once for the whole run.
-const TPictures& TestPictures();
+// The program's pictures, decoded once for all tests of a process.
+const TPictures& BuiltInPictures();
 
 // A new window, shown and exposed.
 std::unique_ptr<TForm1> ShowNewForm();
+
+// A window, not yet shown, whose clipboard pictures are counted instead of
+// reaching the system clipboard and whose error reports are recorded instead
+// of shown in message boxes.
+struct TFormUnderTest {
+    TFormUnderTest();
+    TForm1 Form;
+    int ClipboardImages = 0;
+    QStringList Errors;
+};
+
+// Window position of a client point, wherever the view is scrolled.
+QPointF WindowPointOf(const TForm1& form, QPointF client);
 
 // Mouse input at client coordinates of the given window. The pointer comes
 // to the point from the client area's top-left corner; a click moves it there
@@ -54,6 +71,7 @@ struct CaseName {
     }
 };
 
+// A shown window for each test; any error it reports fails the test.
 class FormTest : public ::testing::Test {
 protected:
     void SetUp() override;
