@@ -50,9 +50,9 @@ test: build
 	cd $(BUILD_DIR) && ctest --output-on-failure --timeout 900
 	$(MAKE) test-sanitize
 
-# Tests in a real X server (e2e, x11), under valgrind and of resident memory
-# (memory, which the sanitizers' quarantine inflates) are left out, and so is
-# the package, which is never made of a sanitizer build.
+# Left out: tests in a real X server (e2e, x11), under valgrind, of the heap
+# held (memory: the sanitizers' allocator leaves mallinfo2() empty), and the
+# package, which is never made of a sanitizer build.
 test-sanitize: deps
 	cmake -S . -B $(SANITIZE_DIR) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTEXWATER_SANITIZE=ON $(CMAKE_FLAGS)
 	$(SANITIZER_ENV) cmake --build $(SANITIZE_DIR)
