@@ -13,6 +13,7 @@
 //   α          ρ / 2.65, the matric density relative to the mineral's
 #include "model/soilwater2006.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -325,6 +326,18 @@ double TensionAtContent2006(const TSoilWater2006& p, double content) {
     return Stored(kFieldCapacityTension - ((theta - X(p.FieldCapacity)) *
                                            (kFieldCapacityTension - X(p.AirEntryTension)) /
                                            (X(p.Saturation) - X(p.FieldCapacity))));
+}
+
+std::array<TTensionRow, kTensionRows> TensionRows2006(const TSoilWater2006& p) {
+    std::array<TTensionRow, kTensionRows> rows{};
+    for (int i = 0; i < kTensionRows; ++i) {
+        TTensionRow& row = rows[i];
+        row.Tension = 15.0 * (i + 1);
+        row.Content = std::min(ContentAtTension2006(p, row.Tension), p.FieldCapacity);
+        row.Water = Stored(X(row.Content) - X(p.WiltingPoint));
+        row.Air = Stored(X(p.FieldCapacity) - X(row.Content));
+    }
+    return rows;
 }
 
 // Equation 17.

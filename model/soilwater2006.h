@@ -48,7 +48,10 @@
 // digits.
 #pragma once
 
+#include <array>
 #include <string>
+
+#include "model/soilwater.h"  // TTensionRow, kTensionRows
 
 namespace texwater {
 
@@ -111,6 +114,12 @@ double ContentAtTension2006(const TSoilWater2006& p, double tension);
 // ContentAtTension2006 on the power curve and the line, so θS gives ψe, which
 // is negative for sand and loamy sand. NaN outside (0, θS].
 double TensionAtContent2006(const TSoilWater2006& p, double content);
+
+// The tension profile at 15, 30, ..., 225 kPa, its rows meaning what they
+// mean in the 1986 model: Content on the curve capped at field capacity
+// (the rows at 15 and 30 kPa always are), Water = Content - θ1500 and
+// Air = θ33 - Content.
+std::array<TTensionRow, kTensionRows> TensionRows2006(const TSoilWater2006& p);
 
 // Unsaturated conductivity Kθ (mm/h) at water content (0 <= content <= θS).
 // NaN outside [0, θS].

@@ -77,6 +77,24 @@ TEST(SoilWater2006, CurvePassesThroughItsAnchors) {
     }
 }
 
+// The profile's rows: wetter than 33 kPa held at field capacity, drier on
+// the curve, water and air splitting the available water.
+TEST(SoilWater2006, TensionRowsFollowTheCurveCappedAtFieldCapacity) {
+    const TSoilWater2006 p = ComputeSoilWater2006({40, 20, 2.5, 1.1}).Props;
+    const auto rows = TensionRows2006(p);
+    for (int i = 0; i < kTensionRows; ++i) {
+        const TTensionRow& row = rows[i];
+        SCOPED_TRACE(row.Tension);
+        EXPECT_EQ(row.Tension, 15 * (i + 1));
+        EXPECT_EQ(row.Content, i < 2 ? p.FieldCapacity : ContentAtTension2006(p, row.Tension));
+        EXPECT_NEAR(row.Water + row.Air, p.AvailableWater, 1e-15);
+        EXPECT_GE(row.Air, 0);
+        if (i > 1) {
+            EXPECT_LT(row.Content, rows[i - 1].Content);
+        }
+    }
+}
+
 TEST(SoilWater2006, CurveOutsideItsDomainIsNotANumber) {
     const TSoilWater2006 p = ComputeSoilWater2006({40, 20, 2.5}).Props;
     EXPECT_TRUE(std::isnan(ContentAtTension2006(p, -1)));
