@@ -21,6 +21,7 @@
 #include <string_view>
 
 #include "model/extended.h"
+#include "model/extendedexp.h"
 
 namespace texwater {
 
@@ -44,6 +45,12 @@ constexpr double kSumTolerance = 1e-9;
 constexpr double kNotANumber = std::numeric_limits<double>::quiet_NaN();
 
 double Stored(X value) { return static_cast<double>(value); }
+
+// base^exponent for base >= 0, as e^(exponent ln base): the C library's
+// Extended pow is about twenty times slower than its logarithm and
+// ExtendedExp together, and the product costs at most |exponent ln base|
+// units in the last place of Extended, far below a double's.
+X Power(X base, X exponent) { return ExtendedExp(exponent * std::log(base)); }
 
 // Equation 1.
 X WiltingPointAt(X S, X C, X OM) {
@@ -113,9 +120,9 @@ Curve CurveOf(const NormalDensity& n, const Adjusted& a) {
     Curve c{};
     c.B = (std::log(kWiltingPointTension) - std::log(kFieldCapacityTension)) /
           (std::log(a.fieldCapacity) - std::log(n.wiltingPoint));
-    c.A = std::exp(std::log(kFieldCapacityTension) + c.B * std::log(a.fieldCapacity));
+    c.A = ExtendedExp(std::log(kFieldCapacityTension) + c.B * std::log(a.fieldCapacity));
     c.lambda = 1 / c.B;
-    c.conductivity = 1930 * std::pow(a.saturation - a.fieldCapacity, 3 - c.lambda);
+    c.conductivity = 1930 * Power(a.saturation - a.fieldCapacity, 3 - c.lambda);
     return c;
 }
 
@@ -310,7 +317,7 @@ TSoilWater2006Result ComputeSoilWater2006(const TSoilSample2006& sample) {
 double ContentAtTension2006(const TSoilWater2006& p, double tension) {
     if (!(tension >= 0)) return kNotANumber;
     const X psi = tension;
-    if (psi >= kFieldCapacityTension) return Stored(std::pow(psi / X(p.CoefA), -1 / X(p.CoefB)));
+    if (psi >= kFieldCapacityTension) return Stored(Power(psi / X(p.CoefA), -1 / X(p.CoefB)));
     if (tension > p.AirEntryTension) {
         return Stored(X(p.FieldCapacity) + (kFieldCapacityTension - psi) * (X(p.Saturation) - X(p.FieldCapacity)) /
                                                (kFieldCapacityTension - X(p.AirEntryTension)));
@@ -322,7 +329,7 @@ double ContentAtTension2006(const TSoilWater2006& p, double tension) {
 double TensionAtContent2006(const TSoilWater2006& p, double content) {
     if (!(content > 0 && content <= p.Saturation)) return kNotANumber;
     const X theta = content;
-    if (content <= p.FieldCapacity) return Stored(X(p.CoefA) * std::pow(theta, -X(p.CoefB)));
+    if (content <= p.FieldCapacity) return Stored(X(p.CoefA) * Power(theta, -X(p.CoefB)));
     return Stored(kFieldCapacityTension - ((theta - X(p.FieldCapacity)) *
                                            (kFieldCapacityTension - X(p.AirEntryTension)) /
                                            (X(p.Saturation) - X(p.FieldCapacity))));
@@ -343,7 +350,7 @@ std::array<TTensionRow, kTensionRows> TensionRows2006(const TSoilWater2006& p) {
 // Equation 17.
 double ConductivityAtContent2006(const TSoilWater2006& p, double content) {
     if (!(content >= 0 && content <= p.Saturation)) return kNotANumber;
-    return Stored(X(p.Conductivity) * std::pow(X(content) / X(p.Saturation), 3 + 2 / X(p.Lambda)));
+    return Stored(X(p.Conductivity) * Power(X(content) / X(p.Saturation), 3 + 2 / X(p.Lambda)));
 }
 
 }  // namespace texwater
