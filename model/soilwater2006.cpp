@@ -302,8 +302,9 @@ TSoilWater2006Result ComputeSoilWater2006(const TSoilSample2006& sample) {
     p.CoefA = Stored(c.A);
     p.CoefB = Stored(c.B);
     p.Lambda = Stored(c.lambda);
-    Gravel(p, a, c, availableWater, X(sample.Gravel) / 100);
-    Salinity(p, a, X(sample.ElectricalConductivity));
+    // + 0 turns a -0 given for none into +0, so no result reads "-0".
+    Gravel(p, a, c, availableWater, X(sample.Gravel) / 100 + 0);
+    Salinity(p, a, X(sample.ElectricalConductivity) + 0);
     if (!AllFinite(p)) {
         result.Refusal = "the equations give a result that is not a finite number";
         return result;

@@ -95,6 +95,15 @@ TEST(SoilWater2006, TensionRowsFollowTheCurveCappedAtFieldCapacity) {
     }
 }
 
+// -0 is a valid "none" for gravel and EC; no result may then read "-0".
+TEST(SoilWater2006, NegativeZeroGravelAndSalinityGivePositiveZeros) {
+    const TSoilWater2006 p = ComputeSoilWater2006({40, 20, 2.5, 1, -0.0, -0.0}).Props;
+    for (const double v : {p.GravelVolume, p.OsmoticAtSaturation, p.OsmoticAtFieldCapacity}) {
+        EXPECT_EQ(v, 0);
+        EXPECT_FALSE(std::signbit(v));
+    }
+}
+
 TEST(SoilWater2006, CurveOutsideItsDomainIsNotANumber) {
     const TSoilWater2006 p = ComputeSoilWater2006({40, 20, 2.5}).Props;
     EXPECT_TRUE(std::isnan(ContentAtTension2006(p, -1)));
