@@ -35,7 +35,8 @@ TEST(OutputFile, ReplacedOnlyWhenComplete) {
     const BatchRun toStdout = RunProgram({}, input);
     EXPECT_EQ(ReadFile(dir / "results.csv"), toStdout.out) << "the same table as on standard output";
     EXPECT_EQ(toFile.err, toStdout.err.substr(0, toStdout.err.find("standard input")) +
-                              (dir / "samples.csv").string() + ":5153: sand \"x\" is not a number\n");
+                              (dir / "samples.csv").string() + ":5153: sand \"x\" is not a number\n" +
+                              "texwater-batch: 1 of 5152 rows had errors (see the error column)\n");
     struct stat st;
     ASSERT_EQ(::stat((dir / "results.csv").c_str(), &st), 0);
     EXPECT_EQ(st.st_mode & 07777, 0640u) << "a replaced file keeps its mode";
@@ -87,7 +88,7 @@ INSTANTIATE_TEST_SUITE_P(
         // The input breaks off after a thousand good rows.
         FailureCase{"InputBreaksOff", AllTexturesCsv(',').substr(0, 20000) + "\n1," + std::string(17 << 20, '2') + "\n",
                     std::nullopt, false, "line longer than 16 MiB"},
-        FailureCase{"InputNotText", std::string("\xFF\xFE" "c\0l\0", 6), std::nullopt, false, "not text"},
+        FailureCase{"InputNotText", std::string("c\0l\0a\0y\0", 8), std::nullopt, false, "not text"},
         FailureCase{"TargetIsADirectory", AllTexturesCsv(','), std::nullopt, true, "results.csv: is a directory"}),
     [](const auto& info) { return std::string(info.param.Name); });
 
