@@ -316,6 +316,33 @@ TEST(LineEnds, FollowTheInput) {
     EXPECT_EQ(std::count(lf.out.begin(), lf.out.end(), '\n'), 2);
 }
 
+// A million bad rows must not mean a million lines on standard error: the
+// first 20 messages, then a count of the rest and of all bad rows.
+TEST(Messages, CappedThenCounted) {
+    std::string input = "clay,sand\n";
+    for (int i = 0; i < 25; ++i) input += "x,1\n";
+    for (int i = 0; i < 5; ++i) input += "20,40\n";
+    const BatchRun run = RunProgram({}, input);
+    EXPECT_EQ(run.exitCode, 2);
+    std::string expected;
+    for (int line = 2; line <= 21; ++line) {
+        expected += "texwater-batch: standard input:" + std::to_string(line) + ": clay \"x\" is not a number\n";
+    }
+    expected += "texwater-batch: 5 more rows had errors, not shown here\n"
+                "texwater-batch: 25 of 30 rows had errors (see the error column)\n";
+    EXPECT_EQ(run.err, expected);
+    EXPECT_EQ(ParseCsv(run.out, ',').size(), 31u) << "every row is still written";
+}
+
+// Started with nothing to read but what is typed, it says how to use it
+// instead of waiting; the run dies after 30 s if it waits after all.
+TEST(CommandLine, TerminalInputPrintsTheUsage) {
+    const BatchRun run = RunProgram({}, "", RunOptions{.terminalInput = true});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_TRUE(run.err.starts_with("Usage: texwater-batch [OPTIONS] [INPUT.csv]\n")) << run.err;
+    EXPECT_EQ(run.out, "");
+}
+
 struct CommandLineCase {
     const char* Name;
     std::vector<std::string> Args;
@@ -352,7 +379,14 @@ INSTANTIATE_TEST_SUITE_P(
         CommandLineCase{"DirectoryAsInput", {"/"}, 1, "", "texwater-batch: /: cannot read: Is a directory\n"},
         CommandLineCase{"UnknownOption", {"--fast"}, 1, "", "unknown option --fast"},
         CommandLineCase{"TwoInputs", {"a.csv", "b.csv"}, 1, "", "more than one input file"},
-        CommandLineCase{"OutputWithoutName", {"-o"}, 1, "", "option -o needs a file name"}),
+        CommandLineCase{"OutputWithoutName", {"-o"}, 1, "", "option -o needs a file name"},
+        CommandLineCase{"OutputEmptyName", {"-o", ""}, 1, "", "option -o needs a file name, not ''"},
+        CommandLineCase{"OutputEmptyNameAttached", {"--output="}, 1, "", "option --output needs a file name, not ''"},
+        CommandLineCase{"ColumnWithoutName", {"--clay"}, 1, "", "option --clay needs a column name"},
+        CommandLineCase{"DecimalUnknown", {"--decimal", "dot"}, 1, "", "--decimal takes comma or point, not \"dot\""},
+        CommandLineCase{"FractionsAndPercent", {"--fractions", "--percent"}, 1, "",
+                        "--fractions and --percent exclude each other"},
+        CommandLineCase{"FlagWithValue", {"--normalize=yes"}, 1, "", "option --normalize takes no value"}),
     [](const auto& info) { return std::string(info.param.Name); });
 
 }  // namespace
