@@ -150,7 +150,7 @@ std::vector<std::optional<std::size_t>> FindQuantityColumns(const std::vector<st
 
 bool HasRequiredColumns(const std::vector<std::string>& names, const ColumnOptions& options) {
     try {
-        const auto columns = FindQuantityColumns(names, options, 0);
+        (void)FindQuantityColumns(names, options, 0);
         return true;
     } catch (const InputError&) {
         return false;

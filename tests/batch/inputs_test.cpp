@@ -343,6 +343,52 @@ TEST(CommandLine, TerminalInputPrintsTheUsage) {
     EXPECT_EQ(run.out, "");
 }
 
+std::string Fixture(const std::string& name) { return ReadFile(std::string(TEXWATER_BATCH_FIXTURES "/") + name); }
+
+// A Western spreadsheet's export: windows-1252, semicolons, CR LF, decimal
+// commas, units in the names, a row without its trailing empty field and
+// separator-only lines below the table.
+TEST(Fixtures, SpreadsheetExport) {
+    const std::string input = Fixture("spreadsheet_export.csv");
+    const BatchRun unnamed = RunProgram({}, input);
+    EXPECT_EQ(unnamed.exitCode, 1);
+    EXPECT_NE(unnamed.err.find("standard input:2: not UTF-8 text"), std::string::npos) << unnamed.err;
+
+    const BatchRun run = RunProgram({"--encoding", "windows-1252"}, input);
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_NE(run.out.find("\r\n"), std::string::npos) << "CR LF line ends, as the input's";
+    const auto rows = ParseCsv(run.out, ';');
+    ASSERT_EQ(rows.size(), 4u) << run.out;
+    const auto& header = rows[0];
+    const std::size_t clayUsed = ColumnIndex(header, "clay_used"), saturation = ColumnIndex(header, "saturation");
+    EXPECT_EQ(header[4], "Silt (%)") << "the measured silt keeps its name and place";
+    EXPECT_EQ(std::vector<std::string>(rows[1].begin(), rows[1].begin() + 2),
+              (std::vector<std::string>{"P1", "M\xC3\xBChlenfeld"}));
+    EXPECT_EQ(rows[2][1], "\xC3\x84" "cker S\xC3\xBC" "d");
+    const std::vector<std::string> used = {"20 40", "12 60", "8 72"};
+    for (std::size_t r = 1; r < rows.size(); ++r) {
+        EXPECT_EQ(rows[r][clayUsed] + " " + rows[r][clayUsed + 1], used[r - 1]) << "row " << r;
+        EXPECT_NE(rows[r][saturation].find(','), std::string::npos) << "a decimal comma, as the input's";
+    }
+    EXPECT_EQ(rows[2][5], "") << "the missing trailing field is empty";
+}
+
+// A soil database's horizon export: its column names, NA for no value, and
+// a horizon whose fractions add up to 110.
+TEST(Fixtures, DatabaseExport) {
+    const BatchRun run = RunProgram({}, Fixture("database_export.csv"));
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_EQ(run.err,
+              "texwater-batch: standard input:4: clay is missing; sand is missing\n"
+              "texwater-batch: standard input:5: clay + sand + silt is 110.0, not 100\n"
+              "texwater-batch: 2 of 4 rows had errors (see the error column)\n");
+    const auto rows = ParseCsv(run.out, ',');
+    ASSERT_EQ(rows.size(), 5u) << run.out;
+    const std::size_t clayUsed = ColumnIndex(rows[0], "clay_used");
+    EXPECT_EQ(rows[1][clayUsed] + " " + rows[1][clayUsed + 1], "18 35");
+    EXPECT_EQ(rows[2][clayUsed] + " " + rows[2][clayUsed + 1], "32 28");
+}
+
 struct CommandLineCase {
     const char* Name;
     std::vector<std::string> Args;
