@@ -59,6 +59,18 @@ private:
     bool checkUtf8_;
 };
 
+// The first rows, read ahead to find the decimal mark: at most
+// kLookAheadRows, and no more once kLookAheadBytes of fields are held.
+std::deque<CsvRecord> ReadAhead(RowReader& rows) {
+    std::deque<CsvRecord> ahead;
+    CsvRecord record;
+    for (std::size_t bytes = 0; ahead.size() < kLookAheadRows && bytes < kLookAheadBytes && rows.Next(record);) {
+        for (std::size_t i = 0; i < record.count; ++i) bytes += record.fields[i].size();
+        ahead.push_back(record);
+    }
+    return ahead;
+}
+
 // The decimal mark the input's numbers use in rows: the more frequent of
 // ',' and '.' in the quantities' fields; else the separator's convention (a
 // semicolon is what spreadsheets with a decimal comma write).
@@ -247,11 +259,7 @@ int RunBatch(int inputFd, const std::string& inputName, Output& output, const Ba
     const std::string_view lineEnd = record.lineEnd == LineEnd::CrLf ? "\r\n" : "\n";
 
     RowReader rows(reader, decoder.Encoding().empty());
-    std::deque<CsvRecord> ahead;
-    for (std::size_t bytes = 0; ahead.size() < kLookAheadRows && bytes < kLookAheadBytes && rows.Next(record);) {
-        for (std::size_t i = 0; i < record.count; ++i) bytes += record.fields[i].size();
-        ahead.push_back(record);
-    }
+    std::deque<CsvRecord> ahead = ReadAhead(rows);
     const NumberStyle style{settings.mode, settings.decimal.value_or(InputDecimalMark(ahead, header, sep))};
     const SampleRules rules{settings.scale, settings.normalize, sep != ','};
 
