@@ -4,7 +4,6 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
-#include <vector>
 
 #include "model/extended.h"
 #include "model/numbertext.h"
@@ -48,9 +47,18 @@ struct Value {
     ParsedNumber number;
 };
 
+// clay, sand and perhaps silt: no allocation per row.
+struct Values {
+    std::array<Value, 3> items;
+    std::size_t count = 0;
+    const Value* begin() const { return items.data(); }
+    const Value* end() const { return items.data() + count; }
+};
+
 // The problem with one value, or "" when it is usable; limit: 100 for
 // percents, 1 for fractions.
 std::string Problem(const Value& v, double limit) {
+    if (v.number.status == NumberStatus::Ok && v.number.value >= 0 && v.number.value <= limit) return {};
     const std::string name(v.name);
     const std::string quoted = QuotedForMessage(Trimmed(v.text));
     switch (v.number.status) {
@@ -64,7 +72,7 @@ std::string Problem(const Value& v, double limit) {
     return {};
 }
 
-bool LooksLikeFractions(const std::vector<Value>& values) {
+bool LooksLikeFractions(const Values& values) {
     double sum = 0;
     bool allWhole = true;
     for (const Value& v : values) {
@@ -75,11 +83,11 @@ bool LooksLikeFractions(const std::vector<Value>& values) {
     return sum <= 1 + kSumTolerance / 100 && !allWhole;
 }
 
-std::string FractionsMessage(const std::vector<Value>& values) {
+std::string FractionsMessage(const Values& values) {
     std::string names;
-    for (std::size_t i = 0; i < values.size(); ++i) {
-        if (i > 0) names += i + 1 == values.size() ? " and " : ", ";
-        names += std::string(values[i].name) + " " + QuotedForMessage(Trimmed(values[i].text));
+    for (std::size_t i = 0; i < values.count; ++i) {
+        if (i > 0) names += i + 1 == values.count ? " and " : ", ";
+        names += std::string(values.items[i].name) + " " + QuotedForMessage(Trimmed(values.items[i].text));
     }
     return names + " look like fractions of 1, not percents: --fractions reads them so";
 }
@@ -130,11 +138,11 @@ std::variant<UsedTexture, std::string> CheckSample(const SampleTexts& texts, con
     auto value = [&](std::string_view name, std::string_view text) {
         return Value{name, text, ParseNumber(text, rules.decimalComma)};
     };
-    std::vector<Value> values = {value("clay", texts.clay), value("sand", texts.sand)};
+    Values values{{value("clay", texts.clay), value("sand", texts.sand)}, 2};
     if (texts.silt) {
-        Value silt = value("silt", *texts.silt);
+        const Value silt = value("silt", *texts.silt);
         // Silt only checks clay and sand: without it they still make a sample.
-        if (silt.number.status != NumberStatus::Missing || rules.normalize) values.push_back(silt);
+        if (silt.number.status != NumberStatus::Missing || rules.normalize) values.items[values.count++] = silt;
     }
     std::string problems;
     for (const Value& v : values) {
@@ -144,12 +152,13 @@ std::variant<UsedTexture, std::string> CheckSample(const SampleTexts& texts, con
     if (!problems.empty()) return problems;
     if (rules.scale == ValueScale::Guess && LooksLikeFractions(values)) return FractionsMessage(values);
 
-    std::vector<double> percent;
-    for (const Value& v : values) {
-        percent.push_back(fractions ? ParseNumber(v.text, rules.decimalComma, true).value : v.number.value);
+    std::array<double, 3> percent{};
+    for (std::size_t i = 0; i < values.count; ++i) {
+        const Value& v = values.items[i];
+        percent[i] = fractions ? ParseNumber(v.text, rules.decimalComma, true).value : v.number.value;
     }
     double clay = percent[0], sand = percent[1];
-    if (percent.size() == 3) {
+    if (values.count == 3) {
         const double sum = clay + sand + percent[2];
         if (rules.normalize && sum > 0) {
             clay = clay * 100 / sum;
