@@ -78,9 +78,10 @@ poll() {
     done
 }
 
+# start_xvfb [WxHxDEPTH]: the test's own X server, 1600x1200x24 unless given.
 start_xvfb() {
     require_tools
-    Xvfb -displayfd 3 -nolisten tcp -screen 0 1600x1200x24 \
+    Xvfb -displayfd 3 -nolisten tcp -screen 0 "${1:-1600x1200x24}" \
         3>"$E2E_TMP/display" 2>"$E2E_TMP/xvfb.log" &
     XVFB_PID=$!
     poll "$WAIT_LIMIT" grep -q '^[0-9]' "$E2E_TMP/display" ||
