@@ -1,8 +1,9 @@
 # Shared helpers of the real-X end-to-end tests; sourced, never run alone.
 #
 # Each test gets its own Xvfb (a free display chosen by the server itself),
-# runs the program without a window manager, so the window's client area is
-# the whole window, and removes everything it started on exit, pass or fail.
+# runs the program without a window manager (but window_manager.sh, which
+# starts openbox), so the window's client area is the whole window, and
+# removes everything it started on exit, pass or fail.
 # shellcheck shell=bash disable=SC2034  # the constants serve the scripts
 
 set -u
