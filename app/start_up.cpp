@@ -3,8 +3,10 @@
 #include <QApplication>
 #include <QIcon>
 #include <cstdio>
+#include <memory>
 
 #include "app/display_check.h"
+#include "app/platform_messages.h"
 #include "ui/tform1.h"
 
 int RunTexwater(const char* programName, const TResourceReader& read) {
@@ -17,7 +19,9 @@ int RunTexwater(const char* programName, const TResourceReader& read) {
     char name[] = "texwater";
     char* qtArgv[] = {programName ? const_cast<char*>(programName) : name, nullptr};
     int qtArgc = 1;
-    QApplication app(qtArgc, qtArgv);
+    auto platformStart = std::make_unique<TPlatformStartMessages>();
+    QApplication app(qtArgc, qtArgv);  // ends the program with one line if no display answers
+    platformStart.reset();
     app.setWindowIcon(QIcon(QStringLiteral(":/assets/texwater.ico")));
     TPictures pictures;
     try {

@@ -47,9 +47,17 @@ bool TMouseRouter::Route(QWindow* target, QMouseEvent* event) {
     const bool move = type == QEvent::MouseMove;
     if (!move && !(button & kPressButtons)) return true;  // Back, Forward and the like
 
-    Qt::MouseButtons shown = ShownToQt(event->buttons());
+    if (type == QEvent::MouseButtonPress) pressedOn_.erase(button);  // its release was lost
+    const Qt::MouseButtons pressedHere = PressedHere();
+    if (type == QEvent::MouseButtonRelease && (button & pressedHere)) {
+        ReleaseWherePressed(*event);
+        return true;
+    }
+    // Qt never sees the buttons whose presses were delivered here.
+    Qt::MouseButtons shown = ShownToQt(event->buttons() & ~pressedHere);
     if (!move && button != Qt::LeftButton && !(shown & Qt::LeftButton)) {
-        // Right or middle with the left button up: no grab.
+        // Right or middle with the left button up: no grab. A release whose
+        // press went elsewhere (to Qt's grab, ended since) is dropped.
         if (type == QEvent::MouseButtonPress) PressUnderPointer(*event);
         return true;
     }
@@ -83,6 +91,7 @@ void TMouseRouter::PressUnderPointer(const QMouseEvent& event) {
     QMouseEvent press(QEvent::MouseButtonPress, local, at, event.globalPosition(), event.button(),
                       event.buttons() & kPressButtons, event.modifiers(), event.pointingDevice());
     press.setTimestamp(event.timestamp());
+    pressedOn_[event.button()] = receiver;
     QCoreApplication::sendEvent(receiver, &press);
     if (event.button() == Qt::RightButton) {
         // What Qt adds to a right press: scroll bars show their menu.
@@ -90,4 +99,28 @@ void TMouseRouter::PressUnderPointer(const QMouseEvent& event) {
                                event.modifiers());
         QCoreApplication::sendEvent(receiver, &menu);
     }
+}
+
+void TMouseRouter::ReleaseWherePressed(const QMouseEvent& event) {
+    const QPointer<QWidget> receiver = pressedOn_[event.button()];
+    pressedOn_.erase(event.button());
+    if (!receiver) return;  // the control is gone
+    // The buttons held are those the control itself took presses of: a left
+    // button held for Qt's grab elsewhere is none of its business (and would
+    // make a scroll bar ignore the release).
+    const QPointF at = event.position();
+    QMouseEvent release(QEvent::MouseButtonRelease, receiver->mapFrom(window_, at), at, event.globalPosition(),
+                        event.button(), PressedHere(receiver), event.modifiers(), event.pointingDevice());
+    release.setTimestamp(event.timestamp());
+    QCoreApplication::sendEvent(receiver, &release);
+}
+
+// The buttons whose presses were delivered here and are still held, to the
+// given control (or to any).
+Qt::MouseButtons TMouseRouter::PressedHere(const QWidget* receiver) const {
+    Qt::MouseButtons buttons;
+    for (const auto& [button, control] : pressedOn_) {
+        if (!receiver || control == receiver) buttons |= button;
+    }
+    return buttons;
 }

@@ -7,17 +7,22 @@
 //   event goes to that control (Qt's own routing, kept as it is);
 // - otherwise a press of the right or middle button goes to the topmost
 //   visible control under the pointer and holds nothing, and moves go to the
-//   control under the pointer, whatever buttons are held;
+//   control under the pointer, whatever buttons are held; the release of that
+//   press goes to the control that took it, wherever the pointer is then
+//   (a scroll bar ends its arrow's auto-repeat and lets its slider go only
+//   on the release);
 // - other buttons (Back, Forward and the like) do nothing anywhere;
 // - a double click is two presses.
 //
 // The router sits in front of Qt's routing on the window: it hides the right
 // and middle buttons from Qt unless the left one is held, so that Qt starts
 // and ends its grab with the left button only, delivers the presses it hid
-// itself, and drops every event of the other buttons.
+// and their releases itself, and drops every event of the other buttons.
 #pragma once
 
 #include <QObject>
+#include <QPointer>
+#include <map>
 
 class QMouseEvent;
 class QWidget;
@@ -39,7 +44,12 @@ private:
     bool Route(QWindow* target, QMouseEvent* event);
     void Forward(QWindow* target, QMouseEvent& event, Qt::MouseButtons shown);
     void PressUnderPointer(const QMouseEvent& event);
+    void ReleaseWherePressed(const QMouseEvent& event);
+    Qt::MouseButtons PressedHere(const QWidget* receiver = nullptr) const;
 
     QWidget* window_;
+    // The control that took each right or middle press delivered here, until
+    // that button's release (null once the control is gone).
+    std::map<Qt::MouseButton, QPointer<QWidget>> pressedOn_;
     const QEvent* forwarded_ = nullptr;  // the router's own event, on its way to Qt
 };

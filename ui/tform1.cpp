@@ -10,6 +10,7 @@
 #include "model/numbertext.h"
 #include "model/texture.h"
 #include "ui/accessibility.h"
+#include "ui/frame_extents.h"
 #include "ui/layout.h"
 
 TForm1* Form1 = nullptr;
@@ -154,9 +155,11 @@ void TForm1::FitOuterFrame() {
     // The layout gives the outer size, frame and title bar included; Qt sizes
     // the client area, so subtract the frame once the window manager tells it.
     if (outerFrameFitted_ || !windowHandle()) return;
-    const QMargins frame = windowHandle()->frameMargins();
-    if (frame.isNull()) return;
+    const QMargins rounded = windowHandle()->frameMargins();  // whole logical pixels
+    if (rounded.isNull()) return;
     outerFrameFitted_ = true;
+    const qreal scale = windowHandle()->devicePixelRatio();
+    const QMargins frame = DeviceFrameExtents(*windowHandle()).value_or(rounded * scale);
     const TWindowLayout& w = kWindowLayout;
-    resize(w.Width - frame.left() - frame.right(), w.Height - frame.top() - frame.bottom());
+    resize(ClientSizeForOuter(QSize(w.Width, w.Height), frame, scale));
 }

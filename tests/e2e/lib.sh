@@ -1,8 +1,9 @@
 # Shared helpers of the real-X end-to-end tests; sourced, never run alone.
 #
 # Each test gets its own Xvfb (a free display chosen by the server itself),
-# runs the program without a window manager, so the window's client area is
-# the whole window, and removes everything it started on exit, pass or fail.
+# runs the program without a window manager (but window_manager.sh, which
+# starts openbox), so the window's client area is the whole window, and
+# removes everything it started on exit, pass or fail.
 # shellcheck shell=bash disable=SC2034  # the constants serve the scripts
 
 set -u
@@ -78,9 +79,10 @@ poll() {
     done
 }
 
+# start_xvfb [WxHxDEPTH]: the test's own X server, 1600x1200x24 unless given.
 start_xvfb() {
     require_tools
-    Xvfb -displayfd 3 -nolisten tcp -screen 0 1600x1200x24 \
+    Xvfb -displayfd 3 -nolisten tcp -screen 0 "${1:-1600x1200x24}" \
         3>"$E2E_TMP/display" 2>"$E2E_TMP/xvfb.log" &
     XVFB_PID=$!
     poll "$WAIT_LIMIT" grep -q '^[0-9]' "$E2E_TMP/display" ||

@@ -2,8 +2,10 @@
 # Mouse routing in a real X server. Only the left button keeps the events for
 # the control it went down on; a press of the right button goes to the control
 # under the pointer and holds nothing; Back and Forward (buttons 8 and 9) do
-# nothing anywhere. Each step is followed by one whose effect shows, so the
-# checks wait for effects, never for a time.
+# nothing anywhere; the release of a right or middle press goes where the
+# press went, so a middle click on a scroll bar arrow scrolls one step and
+# ends there. Each step is followed by one whose effect shows, so the checks
+# wait for effects, never for a time.
 # Usage: mouse_routing.sh PROGRAM WM_DELETE_HELPER LOGO_LINK_HOST
 . "$(dirname "$0")/lib.sh"
 PROGRAM=$1
@@ -92,6 +94,38 @@ xdotool click 1
 at_triangle 100 250
 xdotool mouseup 3
 expect_opened "$LABEL_ADDRESS" "$LOGO_ADDRESS"
+
+# A window small enough for scroll bars (Qt's bars, 14 pixels thick here).
+# A middle click on the vertical bar's down arrow scrolls the view one step
+# (Qt's 20 pixels) and no further: a wheel-up then brings it back to the top,
+# where it stays, although the pointer stays on the arrow.
+WIDTH=500
+HEIGHT=350
+BAR=14
+STEP=20
+VIEW_W=$((WIDTH - BAR))
+VIEW_H=$((HEIGHT - BAR))
+xdotool windowsize "$WINDOW" "$WIDTH" "$HEIGHT"
+# small_settled: two shots in a row of the small window alike (top.png).
+small_settled() {
+    client_shot "$WINDOW" "$E2E_TMP/top.png" &&
+        [ "$(identify -format '%wx%h' "$E2E_TMP/top.png")" = "${WIDTH}x$HEIGHT" ] &&
+        [ -f "$E2E_TMP/top.last" ] && same_area "$E2E_TMP/top.png" 0 0 "$E2E_TMP/top.last" 0 0 "$WIDTH" "$HEIGHT"
+    local settled=$?
+    cp "$E2E_TMP/top.png" "$E2E_TMP/top.last"
+    return $settled
+}
+poll "$WAIT_LIMIT" small_settled || fail "the window did not settle at ${WIDTH}x$HEIGHT"
+# view_shows DY: the view shows the top of the client area scrolled by DY.
+view_shows() {
+    client_shot "$WINDOW" "$E2E_TMP/view.png" &&
+        same_area "$E2E_TMP/view.png" 0 0 "$E2E_TMP/top.png" 0 "$1" "$VIEW_W" $((VIEW_H - $1))
+}
+at $((WIDTH - BAR / 2)) $((HEIGHT - BAR - BAR / 2))   # the down arrow
+xdotool click 2
+poll "$WAIT_LIMIT" view_shows "$STEP" || fail "a middle click on the down arrow did not scroll one step"
+xdotool click 4
+poll "$WAIT_LIMIT" view_shows 0 || fail "after a middle click on the down arrow, a wheel-up did not stay"
 
 close_window "$WINDOW" "$CLOSER"
 expect_opened "$LABEL_ADDRESS" "$LOGO_ADDRESS"

@@ -1,6 +1,7 @@
 #!/bin/bash
-# Start-up of the real program. Without any display it ends at once with exit
-# code 1 and one line saying what is missing (not Qt's abort). It takes no
+# Start-up of the real program. Without any display, or with one that is set
+# but does not answer, it ends at once with exit code 1 and one line saying
+# what is missing or failed (not Qt's abort). It takes no
 # command line: Qt's own options change nothing, while Qt's environment
 # variables still apply.
 # Usage: start_up.sh PROGRAM WM_DELETE_HELPER
@@ -26,6 +27,36 @@ no_display DISPLAY= WAYLAND_DISPLAY=
 no_display QT_QPA_PLATFORM=xcb WAYLAND_DISPLAY=wayland-texwater-test
 no_display QT_QPA_PLATFORM=wayland DISPLAY=:99
 no_display QT_QPA_PLATFORM='wayland;xcb'
+
+# unreachable PATTERN ENVIRONMENT...: a display is set but nothing answers
+# there; the program must end with code 1 and print one line matching PATTERN
+# (an extended regular expression), nothing else.
+unreachable() {
+    local pattern=$1 status lines
+    shift
+    mkdir -p -m 700 "$E2E_TMP/empty-runtime"
+    env -i PATH="$PATH" XDG_RUNTIME_DIR="$E2E_TMP/empty-runtime" "$@" timeout 20 "$PROGRAM" \
+        >"$E2E_TMP/out" 2>"$E2E_TMP/err"
+    status=$?
+    lines=$(wc -l <"$E2E_TMP/err")
+    [ "$status" = 1 ] || fail "with '$*': exit code $status, expected 1; stderr: $(cat "$E2E_TMP/err")"
+    [ "$lines" = 1 ] && grep -Eq "^$pattern\$" "$E2E_TMP/err" ||
+        fail "with '$*': stderr is not one line matching '$pattern':"$'\n'"$(cat "$E2E_TMP/err")"
+    [ ! -s "$E2E_TMP/out" ] || fail "with '$*': wrote to stdout: $(cat "$E2E_TMP/out")"
+}
+# A display number with no X server: neither its socket nor its lock file.
+dead=400
+while [ -e "/tmp/.X11-unix/X$dead" ] || [ -e "/tmp/.X$dead-lock" ]; do dead=$((dead + 1)); done
+no_x="texwater: cannot open display :$dead \(is an X server running there, and may this user connect\?\)"
+unreachable "$no_x" DISPLAY=":$dead"
+unreachable "$no_x" QT_QPA_PLATFORM=xcb DISPLAY=":$dead"
+# Nothing listens at the Wayland display (on a machine without Qt's Wayland
+# platform, that is what the line says), and no X display is set either.
+wayland_failed='texwater: (Qt.s "wayland" platform is not installed|cannot connect to the Wayland display wayland-texwater-test)'
+unreachable "$wayland_failed, and DISPLAY is unset \(.*\)" WAYLAND_DISPLAY=wayland-texwater-test
+unreachable "$wayland_failed \(.*\)" QT_QPA_PLATFORM=wayland WAYLAND_DISPLAY=wayland-texwater-test
+unreachable "$wayland_failed, and cannot open display :$dead \(.*\)" \
+    QT_QPA_PLATFORM='wayland;xcb' WAYLAND_DISPLAY=wayland-texwater-test DISPLAY=":$dead"
 
 # start_with NAME ENVIRONMENT... -- ARGUMENTS...: starts the program through a
 # wrapper that sets the environment and passes the arguments.

@@ -1,6 +1,10 @@
 // A press on the triangle picture: marker, texture labels and title; presses
 // that must do nothing (outside the triangle, on the marker, on a texture
 // label); every button and modifier alike; a double click runs once.
+#include <QCoreApplication>
+#include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionSlider>
 #include <QTest>
 #include <functional>
 #include <optional>
@@ -189,7 +193,9 @@ TEST_F(FormTest, DoubleClickRunsTheSequenceOnce) {
 // Buttons held across controls. Qt keeps every event for the control that
 // took the first press, whatever the button; the window keeps that only for
 // the left button. A press of another button goes to the control under the
-// pointer and holds nothing; Back and Forward do nothing anywhere.
+// pointer and holds nothing, but its release goes where the press went, so
+// that a scroll bar ends what the press started; Back and Forward do nothing
+// anywhere.
 enum class Act { Press, Release, Move };
 
 struct MouseStep {
@@ -207,6 +213,36 @@ Target Over(Control* TForm1::*control) {
     return [=](const TForm1& form) { return CenterOf(form.*control); };
 }
 
+// A part of the vertical scroll bar (an arrow, the track beside the slider),
+// in client coordinates; the window must be small enough to show the bar.
+Target OnScrollBar(QStyle::SubControl part) {
+    return [=](const TForm1& form) {
+        const QScrollBar* bar = form.verticalScrollBar();
+        QStyleOptionSlider option;
+        option.initFrom(bar);
+        option.subControls = QStyle::SC_All;
+        option.orientation = bar->orientation();
+        option.minimum = bar->minimum();
+        option.maximum = bar->maximum();
+        option.sliderPosition = bar->sliderPosition();
+        option.sliderValue = bar->value();
+        option.singleStep = bar->singleStep();
+        option.pageStep = bar->pageStep();
+        const QRect area = bar->style()->subControlRect(QStyle::CC_ScrollBar, &option, part, bar);
+        return form.ClientArea()->mapFromGlobal(bar->mapToGlobal(area.center()));
+    };
+}
+
+// The action a slider repeats while its button is held (an arrow's step);
+// QAbstractSlider keeps it protected.
+struct SliderRepeat : QAbstractSlider {
+    static SliderAction Of(const QAbstractSlider& slider) { return (slider.*(&SliderRepeat::repeatAction))(); }
+};
+
+const Target kDownArrow = OnScrollBar(QStyle::SC_ScrollBarAddLine);
+const Target kTrackBelowTheSlider = OnScrollBar(QStyle::SC_ScrollBarAddPage);
+const QSize kWithScrollBars{500, 350};
+
 enum class Link { WebAddress, Logo };
 
 struct HeldButtonCase {
@@ -215,6 +251,10 @@ struct HeldButtonCase {
     int TrianglePresses;           // presses and double clicks reaching Image1
     std::optional<QPoint> Shows;   // the one valid press the window then shows
     std::vector<Link> Opened;      // links opened, in order
+    QSize WindowSize{};            // where not the layout's: small, with scroll bars
+    // Single steps the vertical scroll bar has moved; none where the click
+    // puts the slider wherever the style says.
+    std::optional<int> ScrolledSteps = 0;
 };
 
 void PrintTo(const HeldButtonCase& c, std::ostream* out) { *out << c.Name; }
@@ -227,6 +267,11 @@ TEST_P(HeldButtonTest, RoutesAsTheWindowPromises) {
     const auto windowPoint = [&](const Target& where) { return form->ClientArea()->mapTo(form.get(), where(*form)); };
     AddressReceiver receiver(*form);
     PressCounter triangle(form->Image1);
+    if (c.WindowSize.isValid()) {
+        form->resize(c.WindowSize);
+        QCoreApplication::processEvents();
+        ASSERT_TRUE(form->verticalScrollBar()->isVisible());
+    }
     MoveClient(*form, c.Steps.front().Where(*form));
 
     for (const MouseStep& step : c.Steps) {
@@ -237,11 +282,18 @@ TEST_P(HeldButtonTest, RoutesAsTheWindowPromises) {
     }
 
     EXPECT_EQ(triangle.Count, c.TrianglePresses);
+    const QScrollBar* bar = form->verticalScrollBar();
+    EXPECT_EQ(SliderRepeat::Of(*bar), QAbstractSlider::SliderNoAction) << "the scroll bar keeps scrolling";
+    EXPECT_FALSE(bar->isSliderDown()) << "the slider stays pressed";
+    if (c.ScrolledSteps) {
+        EXPECT_EQ(bar->value(), *c.ScrolledSteps * bar->singleStep());
+    }
     std::vector<QString> opened;
     for (const Link link : c.Opened) opened.push_back(link == Link::Logo ? LogoAddress() : LabDorvanAddress(*form));
     EXPECT_EQ(receiver.Addresses(), opened);
     // Everything else as a window given only that press shows it.
     const auto reference = ShowNewForm();
+    if (c.WindowSize.isValid()) reference->resize(c.WindowSize);  // the client area's size
     if (c.Shows) ::PressPicture(*reference, *c.Shows);
     TFormState expected = CaptureState(*reference);
     const TFormState actual = CaptureState(*form);
@@ -292,7 +344,34 @@ INSTANTIATE_TEST_SUITE_P(
         HeldButtonCase{"BackHeldOnTheTriangleThenLeftClickOnTheWebAddress",
                        {Press(Qt::BackButton, Pixel(184, 200)), Press(Qt::LeftButton, Over(&TForm1::LabDorvan)),
                         Release(Qt::LeftButton, Over(&TForm1::LabDorvan)), Release(Qt::BackButton, Pixel(184, 200))},
-                       0, std::nullopt, {Link::WebAddress}}),
+                       0, std::nullopt, {Link::WebAddress}},
+        // Right and middle clicks on the links open nothing, also when the
+        // release comes back to the link after a press elsewhere.
+        HeldButtonCase{"MiddleAndRightClicksOnTheLinks",
+                       {Press(Qt::MiddleButton, Over(&TForm1::LabDorvan)),
+                        Release(Qt::MiddleButton, Over(&TForm1::LabDorvan)),
+                        Press(Qt::RightButton, Over(&TForm1::Kavro_logo)),
+                        Release(Qt::RightButton, Over(&TForm1::Kavro_logo)),
+                        Press(Qt::MiddleButton, Over(&TForm1::Kavro_logo)), MoveTo(Over(&TForm1::LabDorvan)),
+                        Release(Qt::MiddleButton, Over(&TForm1::LabDorvan))},
+                       0, std::nullopt, {}},
+        // A scroll bar stops its auto-repeat and lets its slider go only on
+        // the release of the button that pressed it.
+        HeldButtonCase{"MiddleClickOnTheScrollBarArrowScrollsOneStep",
+                       {Press(Qt::MiddleButton, kDownArrow), Release(Qt::MiddleButton, kDownArrow)},
+                       0, std::nullopt, {}, kWithScrollBars, 1},
+        HeldButtonCase{"MiddleReleasedOffTheScrollBarArrowStillEndsItsClick",
+                       {Press(Qt::MiddleButton, kDownArrow), MoveTo(Pixel(200, 100)),
+                        Release(Qt::MiddleButton, Pixel(200, 100))},
+                       0, std::nullopt, {}, kWithScrollBars, 1},
+        HeldButtonCase{"MiddleHeldOnTheScrollBarArrowThenLeftClickOnTheTriangle",
+                       {Press(Qt::MiddleButton, kDownArrow), MoveTo(Pixel(200, 100)),
+                        Press(Qt::LeftButton, Pixel(200, 100)), Release(Qt::MiddleButton, Pixel(200, 100)),
+                        Release(Qt::LeftButton, Pixel(200, 100))},
+                       1, QPoint(200, 100), {}, kWithScrollBars, 1},
+        HeldButtonCase{"MiddleClickOnTheScrollBarTrackLetsTheSliderGo",
+                       {Press(Qt::MiddleButton, kTrackBelowTheSlider), Release(Qt::MiddleButton, kTrackBelowTheSlider)},
+                       0, std::nullopt, {}, kWithScrollBars, std::nullopt}),
     CaseName());
 
 }  // namespace
