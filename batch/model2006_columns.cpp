@@ -1,12 +1,10 @@
 #include "batch/model2006_columns.h"
 
-#include <algorithm>
-#include <charconv>
 #include <cstdint>
+#include <utility>
 
-#include "batch/csv_writer.h"
+#include "batch/result_writer.h"
 #include "model/extended.h"
-#include "model/numbertext.h"
 #include "model/shown_quantities.h"
 #include "model/texture_class.h"
 
@@ -19,14 +17,10 @@ using X = Extended;
 // Decimals of the quantities that are not volume fractions, as shown.
 constexpr int kPercentDecimals = 1;       // clay_used, sand_used, silt
 constexpr int kConductivityDecimals = 2;  // ksat_cm_h, ksat_whole_cm_h
+constexpr int kLiterDecimals = 1;         // available_water_l, drainage_l_h
 constexpr int kHourDecimals = 0;          // drainage_h
 constexpr int kDensityDecimals = 2;       // matric_density, bulk_density
 constexpr int kTensionDecimals = 1;       // air_entry_kpa, osmotic_kpa_*
-
-// Columns before the tension profile, the profile's, and after it.
-constexpr std::size_t kLeadingColumns = 12;
-constexpr std::size_t kOwnColumns = 8;  // the 2006 quantities and warning
-constexpr std::size_t kColumns = kLeadingColumns + 2 * kTensionRows + kOwnColumns;
 
 // The 1986 record's fields that the soil column's quantities read, from
 // the 2006 results: the same formulas then give the same meaning.
@@ -41,95 +35,35 @@ TSoilWaterProps SharedProps(const TSoilWater2006& p) {
     return shared;
 }
 
-// scaled (a value times 10^decimals) rounded half to even, written with
-// exactly that many decimals: 150 at 2 decimals -> "1.50".
-std::string FixedText(X scaled, int decimals, char decimal) {
-    const std::int64_t n = RoundHalfEven(scaled);
-    std::string digits = std::to_string(n < 0 ? -n : n);
-    if (decimals > 0) {
-        const auto width = static_cast<std::size_t>(decimals) + 1;
-        if (digits.size() < width) digits.insert(0, width - digits.size(), '0');
-        digits.insert(digits.end() - decimals, decimal);
-    }
-    return (n < 0 ? "-" : "") + digits;
-}
-
-X PowerOfTen(int decimals) {
-    X scale = 1;
-    for (int i = 0; i < decimals; ++i) scale *= 10;
-    return scale;
-}
-
-class Writer {
-public:
-    Writer(std::string& out, NumberStyle style, char separator) : out_(out), style_(style), separator_(separator) {}
-
-    void Text(std::string_view text) {
-        out_.push_back(separator_);
-        AppendField(out_, text, separator_);
-    }
-    // A volume fraction: the double, or the whole percent.
-    void Fraction(double fraction) {
-        if (style_.mode == NumberMode::Exact) return Exact(fraction);
-        out_.push_back(separator_);
-        out_.append(std::to_string(WholePercent(fraction)));
-    }
-    // Any other quantity: the double, or the value at fixed decimals.
-    void Value(X value, int decimals) {
-        if (style_.mode == NumberMode::Exact) return Exact(static_cast<double>(value));
-        out_.push_back(separator_);
-        out_.append(FixedText(value * PowerOfTen(decimals), decimals, style_.decimal));
-    }
-    // A quantity counted in tenths: the double of tenths / 10, or one decimal.
-    void Tenths(X tenths) {
-        if (style_.mode == NumberMode::Exact) return Exact(static_cast<double>(tenths / 10));
-        out_.push_back(separator_);
-        out_.append(FixedText(tenths, 1, style_.decimal));
-    }
-
-private:
-    void Exact(double value) {
-        char buffer[32];
-        const auto end = std::to_chars(buffer, buffer + sizeof buffer, value).ptr;
-        if (style_.decimal != '.') std::replace(buffer, end, '.', style_.decimal);
-        out_.push_back(separator_);
-        out_.append(buffer, end);
-    }
-
-    std::string& out_;
-    NumberStyle style_;
-    char separator_;
-};
-
-void AppendTexture(Writer& w, const TSoilSample2006& sample) {
+void AppendTexture(ResultWriter& w, const TSoilSample2006& sample) {
     const X silt = (X(100) - X(sample.Clay)) - X(sample.Sand);
-    w.Value(sample.Clay, kPercentDecimals);
-    w.Value(sample.Sand, kPercentDecimals);
-    w.Value(silt, kPercentDecimals);
+    w.Fixed(sample.Clay, kPercentDecimals);
+    w.Fixed(sample.Sand, kPercentDecimals);
+    w.Fixed(silt, kPercentDecimals);
     w.Text(TextureClassName(ClassifyTexture<double>(sample.Clay, sample.Sand, static_cast<double>(silt))));
 }
 
-void AppendShared(Writer& w, const TSoilWaterProps& shared) {
+void AppendShared(ResultWriter& w, const TSoilWaterProps& shared) {
     w.Fraction(shared.Saturation);
     w.Fraction(shared.FieldCapacity);
     w.Fraction(shared.WiltingPoint);
     w.Fraction(shared.AvailableWater);
-    w.Value(shared.Conductivity, kConductivityDecimals);
-    w.Tenths(ColumnAvailableWaterTenths(shared));
-    w.Tenths(DrainageTenthsPerHour(shared));  // FC < saturation always
-    w.Value(DrainageHours(shared), kHourDecimals);
+    w.Fixed(shared.Conductivity, kConductivityDecimals);
+    w.Fixed(ColumnAvailableWaterTenths(shared) / 10, kLiterDecimals);
+    w.Fixed(DrainageTenthsPerHour(shared) / 10, kLiterDecimals);  // FC < saturation always
+    w.Fixed(DrainageHours(shared), kHourDecimals);
     for (const TTensionRow& row : shared.Rows) w.Fraction(row.Water);
     for (const TTensionRow& row : shared.Rows) w.Fraction(row.Air);
 }
 
-void AppendOwn(Writer& w, const TSoilWater2006& p) {
-    w.Value(p.MatricDensity, kDensityDecimals);
-    w.Value(p.AirEntryTension, kTensionDecimals);
-    w.Value(p.BulkDensity, kDensityDecimals);
+void AppendOwn(ResultWriter& w, const TSoilWater2006& p) {
+    w.Fixed(p.MatricDensity, kDensityDecimals);
+    w.Fixed(p.AirEntryTension, kTensionDecimals);
+    w.Fixed(p.BulkDensity, kDensityDecimals);
     w.Fraction(p.AvailableWaterWhole);
-    w.Value(X(p.ConductivityWhole) / 10, kConductivityDecimals);
-    w.Value(p.OsmoticAtSaturation, kTensionDecimals);
-    w.Value(p.OsmoticAtFieldCapacity, kTensionDecimals);
+    w.Fixed(X(p.ConductivityWhole) / 10, kConductivityDecimals);
+    w.Fixed(p.OsmoticAtSaturation, kTensionDecimals);
+    w.Fixed(p.OsmoticAtFieldCapacity, kTensionDecimals);
 }
 
 }  // namespace
@@ -155,13 +89,30 @@ std::vector<std::string> Model2006ColumnNames(NumberMode mode) {
 
 void AppendModel2006Results(std::string& out, const TSoilSample2006& sample, const TSoilWater2006Result& result,
                             NumberStyle style, char separator) {
-    Writer w(out, style, separator);
+    ResultWriter w(out, style, separator);
     AppendTexture(w, sample);
     AppendShared(w, SharedProps(result.Props));
     AppendOwn(w, result.Props);
-    w.Text(result.Warning);
+    w.Field(result.Warning);
 }
 
-void AppendEmptyModel2006Results(std::string& out, char separator) { out.append(kColumns, separator); }
+bool Model2006Results::Compute(const SampleTexts2006& texts, const SampleRules& rules) {
+    text_.clear();
+    warned_ = false;
+    auto sample = CheckSample2006(texts, rules);
+    if (auto* problem = std::get_if<std::string>(&sample)) {
+        problem_ = std::move(*problem);
+        return false;
+    }
+    const TSoilSample2006& s = std::get<TSoilSample2006>(sample);
+    TSoilWater2006Result result = ComputeSoilWater2006(s);
+    if (!result.IsComputed()) {
+        problem_ = std::move(result.Refusal);
+        return false;
+    }
+    AppendModel2006Results(text_, s, result, style_, separator_);
+    warned_ = !result.Warning.empty();
+    return true;
+}
 
 }  // namespace texwater::batch

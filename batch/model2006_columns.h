@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "batch/results.h"
+#include "batch/sample2006.h"
 #include "model/soilwater2006.h"
 
 namespace texwater::batch {
@@ -36,8 +37,27 @@ std::vector<std::string> Model2006ColumnNames(NumberMode mode);
 void AppendModel2006Results(std::string& out, const TSoilSample2006& sample, const TSoilWater2006Result& result,
                             NumberStyle style, char separator);
 
-// Appends as many empty result columns as Model2006ColumnNames has, each
-// after a separator.
-void AppendEmptyModel2006Results(std::string& out, char separator);
+// A row's sample computed and written, one row after another.
+class Model2006Results {
+public:
+    Model2006Results(NumberStyle style, char separator) : style_(style), separator_(separator) {}
+
+    // Computes the sample of texts: true when computed, with the result
+    // columns in Text() (each after a separator) and Warned() telling
+    // whether the warning column says anything; false with the reason in
+    // Problem() (the inputs' or the model's refusal).
+    bool Compute(const SampleTexts2006& texts, const SampleRules& rules);
+
+    const std::string& Text() const { return text_; }
+    const std::string& Problem() const { return problem_; }
+    bool Warned() const { return warned_; }
+
+private:
+    NumberStyle style_;
+    char separator_;
+    std::string text_;  // reused: no allocation per row once grown
+    std::string problem_;
+    bool warned_ = false;
+};
 
 }  // namespace texwater::batch

@@ -9,6 +9,9 @@
 #include <charconv>
 #include <cstdint>
 #include <map>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include "model/extended.h"
 #include "model/shown_quantities.h"
@@ -150,6 +153,179 @@ TEST(Model2006, EveryColumnReadsBackToTheModelBitForBit) {
     EXPECT_GT(computed, 0);
     EXPECT_GT(refused, 0);
     EXPECT_GT(warned, 0);
+}
+
+struct RowExpected {
+    std::string error;
+    std::string warning = "";
+};
+
+struct InputCase {
+    const char* reason;
+    std::vector<std::string> args;  // besides --model 2006 unless given
+    std::string input;
+    int exitCode;
+    std::vector<RowExpected> rows;  // for exit codes 0 and 2
+    std::string stderrPart;         // a part of standard error; "" when it must be empty
+    // The model's sample for the first row: its columns must hold its results.
+    std::optional<TSoilSample2006> sample = std::nullopt;
+};
+
+void PrintTo(const InputCase& c, std::ostream* out) { *out << c.reason; }
+
+const std::vector<std::string> k2006 = {"--model", "2006"};
+
+std::vector<std::string> With2006(std::vector<std::string> args) {
+    args.insert(args.begin(), k2006.begin(), k2006.end());
+    return args;
+}
+
+std::vector<InputCase> InputCases() {
+    return {
+        {"every input, values used unrounded", k2006,
+         "id,clay,sand,om,density_factor,gravel,ec\nA,20.4,40.2,2.5,1.1,15,2\n", 0, {{""}}, "",
+         TSoilSample2006{40.2, 20.4, 2.5, 1.1, 15, 2}},
+        {"optional columns absent: density factor 1, no gravel, no salinity", k2006,
+         "id,clay,sand,om\nA,20,40,2.5\n", 0, {{""}}, "", TSoilSample2006{40, 20, 2.5}},
+        {"optional values missing take the defaults", k2006,
+         "id,clay,sand,om,density_factor,gravel,ec\nA,20,40,2.5,,NA,null\n", 0, {{""}}, "",
+         TSoilSample2006{40, 20, 2.5}},
+        {"lenient header names, units and database names", k2006,
+         "id,Clay (%),sandtotal_r,Organic Matter (%),Density factor,Gravel [%],ECe\nA,20,40,2.5,1.1,15,2\n", 0,
+         {{""}}, "", TSoilSample2006{40, 20, 2.5, 1.1, 15, 2}},
+        {"columns named by option", With2006({"--om", "MO", "--ec", "salt"}),
+         "id,clay,sand,MO,salt\nA,20,40,2.5,2\n", 0, {{""}}, "", TSoilSample2006{40, 20, 2.5, 1, 0, 2}},
+        {"decimal commas with a semicolon", k2006, "id;clay;sand;om\nA;20,5;40;2,5\n", 0, {{""}}, "",
+         TSoilSample2006{40, 20.5, 2.5}},
+        {"organic carbon read as 1.724 x organic carbon on request", With2006({"--om-from-oc"}),
+         "id,clay,sand,soc\nA,20,40,1.45\n", 0, {{""}}, "", TSoilSample2006{40, 20, 1.724 * 1.45}},
+        {"fractions are read with --fractions; organic matter stays a percent", With2006({"--fractions"}),
+         "id,clay,sand,om\nA,0.2,0.4,2.5\n", 0, {{""}}, "", TSoilSample2006{40, 20, 2.5}},
+        {"fractions without --fractions are an error, as in 1986", k2006, "id,clay,sand,om\nA,0.2,0.4,2.5\n", 2,
+         {{"clay \"0.2\" and sand \"0.4\" look like fractions of 1, not percents: --fractions reads them so"}},
+         "1 of 1 row had errors"},
+        {"a row beyond the fitted data is computed and flagged: exit 0, counted apart", k2006,
+         "id,clay,sand,om\nA,20,40,2.5\nB,62,10,9\n", 0,
+         {{""},
+          {"", "clay 62 % is above 60 %, beyond the data the equations were fitted to; organic matter 9 % is "
+               "above 8 %, beyond the data the equations were fitted to"}},
+         "texwater-batch: 1 of 2 rows computed with a warning (see the warning column)\n"},
+        {"errors and warnings counted apart on the closing line", k2006,
+         "id,clay,sand,om\nA,20,40,x\nB,62,10,2.5\nC,0,95,0\n", 2,
+         {{"om \"x\" is not a number"},
+          {"", "clay 62 % is above 60 %, beyond the data the equations were fitted to"},
+          {"wilting point comes out at -1.07 %, not above 0 (too little clay and organic matter for the "
+           "equations)"}},
+         "texwater-batch: 2 of 3 rows had errors (see the error column); 1 more computed with a warning (see the "
+         "warning column)\n"},
+        {"values the model refuses, with its reasons", k2006,
+         "id,clay,sand,om,density_factor,gravel,ec\nA,20,40,2.5,1.5,100,-1\nB,50,25,2.5,1.3,,\n", 2,
+         {{"density factor 1.5 is outside 0.9 to 1.3; gravel 100 is outside 0 to under 100 %; EC -1 dS/m is "
+           "negative"},
+          {"density factor 1.3 leaves saturation minus field capacity at -4.26 %, below the 0.5 % the equations "
+           "allow; the largest density factor this sample allows is 1.18"}},
+         "2 of 2 rows had errors"},
+        {"a required organic matter missing in a row", k2006, "id,clay,sand,om\nA,20,40,\n", 2, {{"om is missing"}},
+         "1 of 1 row had errors"},
+        {"a value that is not a number", k2006, "id,clay,sand,om,gravel\nA,20,40,2.5,some\n", 2,
+         {{"gravel \"some\" is not a number"}}, "1 of 1 row had errors"},
+        {"no organic matter column", k2006, "id,clay,sand,organic\nA,20,40,2.5\n", 1, {},
+         "the header has no om column (closest: \"id\", \"organic\"; name it with --om COLUMN)"},
+        {"organic carbon only: the message names the option", k2006, "id,clay,sand,oc\nA,20,40,1.45\n", 1, {},
+         "--om-from-oc reads organic matter as 1.724 x organic carbon"},
+        {"organic carbon asked for where organic matter is given", With2006({"--om-from-oc"}),
+         "id,clay,sand,om,oc\nA,20,40,2.5,1.45\n", 1, {}, "--om-from-oc reads organic carbon only for tables "
+                                                             "without one"},
+        {"a 2006 column option without --model 2006", {"--om", "MO"}, "id,clay,sand,MO\nA,20,40,2.5\n", 1, {},
+         "--om needs --model 2006"},
+        {"--om-from-oc without --model 2006", {"--om-from-oc"}, "id,clay,sand\nA,20,40\n", 1, {},
+         "--om-from-oc needs --model 2006"},
+        {"an unknown model", {"--model", "2010"}, "id,clay,sand\nA,20,40\n", 1, {},
+         "--model takes 1986 or 2006, not \"2010\""},
+    };
+}
+
+class Model2006Inputs : public ::testing::TestWithParam<InputCase> {};
+
+TEST_P(Model2006Inputs, GiveTheirResultsOrReasons) {
+    const InputCase& c = GetParam();
+    const BatchRun run = RunProgram(c.args, c.input);
+    EXPECT_EQ(run.exitCode, c.exitCode) << run.err;
+    if (c.stderrPart.empty()) {
+        EXPECT_EQ(run.err, "");
+    } else {
+        EXPECT_NE(run.err.find(c.stderrPart), std::string::npos) << run.err;
+    }
+    if (c.exitCode == 1) return;
+    const char sep = c.input.find(';') != std::string::npos ? ';' : ',';
+    const auto rows = ParseCsv(run.out, sep);
+    ASSERT_EQ(rows.size(), c.rows.size() + 1) << run.out;
+    const auto& header = rows[0];
+    for (std::size_t r = 0; r < c.rows.size(); ++r) {
+        EXPECT_EQ(rows[r + 1][ColumnIndex(header, "error")], c.rows[r].error) << "row " << r + 1;
+        EXPECT_EQ(rows[r + 1][ColumnIndex(header, "warning")], c.rows[r].warning) << "row " << r + 1;
+    }
+    if (!c.sample) return;
+    const TSoilWater2006Result result = ComputeSoilWater2006(*c.sample);
+    ASSERT_TRUE(result.IsComputed());
+    const char decimal = sep == ';' ? ',' : '.';
+    for (const auto& [name, value] : ExpectedNumbers(*c.sample, result.Props)) {
+        EXPECT_TRUE(ReadsBackTo(rows[1][ColumnIndex(header, name)], decimal, value)) << name;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Model2006, Model2006Inputs, ::testing::ValuesIn(InputCases()),
+                         [](const auto& info) { return "Case" + std::to_string(info.index); });
+
+// The paper's Table 3 (organic matter 2.5 %) through --as-shown: the
+// percents, KS (in cm/h, the table's 0.1 mm/h being 0.01 cm/h) and the
+// density read as the table prints them.
+TEST(Model2006, AsShownPrintsTable3OfThePaper) {
+    struct Row {
+        const char *sand, *clay, *wiltingPoint, *fieldCapacity, *saturation, *availableWater, *ksat, *density;
+    };
+    const Row table3[] = {
+        {"88", "5", "5", "10", "46", "5", "10.81", "1.43"},   {"80", "5", "5", "12", "46", "7", "9.67", "1.43"},
+        {"65", "10", "8", "18", "45", "10", "5.03", "1.46"},  {"40", "20", "14", "28", "46", "14", "1.55", "1.43"},
+        {"20", "15", "11", "31", "48", "20", "1.61", "1.38"}, {"10", "5", "6", "30", "48", "25", "2.20", "1.38"},
+        {"60", "25", "17", "27", "43", "10", "1.13", "1.50"}, {"30", "35", "22", "36", "48", "14", "0.43", "1.39"},
+        {"10", "35", "22", "38", "51", "17", "0.57", "1.30"}, {"10", "45", "27", "41", "52", "14", "0.37", "1.26"},
+        {"50", "40", "25", "36", "44", "11", "0.14", "1.47"}, {"25", "50", "30", "42", "50", "12", "0.11", "1.33"},
+    };
+    std::string csv = "sand,clay,om\n";
+    for (const Row& row : table3) csv += std::string(row.sand) + ',' + row.clay + ",2.5\n";
+    const BatchRun run = RunProgram({"--model", "2006", "--as-shown"}, csv);
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const auto rows = ParseCsv(run.out, ',');
+    ASSERT_EQ(rows.size(), std::size(table3) + 1);
+    const auto& header = rows[0];
+    for (std::size_t r = 0; r < std::size(table3); ++r) {
+        const Row& row = table3[r];
+        const auto& out = rows[r + 1];
+        SCOPED_TRACE(std::string("sand ") + row.sand + ", clay " + row.clay);
+        EXPECT_EQ(out[ColumnIndex(header, "wilting_point_pct")], row.wiltingPoint);
+        EXPECT_EQ(out[ColumnIndex(header, "field_capacity_pct")], row.fieldCapacity);
+        EXPECT_EQ(out[ColumnIndex(header, "saturation_pct")], row.saturation);
+        EXPECT_EQ(out[ColumnIndex(header, "available_water_pct")], row.availableWater);
+        EXPECT_EQ(out[ColumnIndex(header, "ksat_cm_h")], row.ksat);
+        EXPECT_EQ(out[ColumnIndex(header, "matric_density")], row.density);
+        EXPECT_EQ(out[ColumnIndex(header, "bulk_density")], row.density);
+    }
+}
+
+// A run on the program's own 2006 output replaces its earlier results, with
+// either model: nothing piles up, and the input's columns come back as they
+// were.
+TEST(Model2006, RunOnItsOwnOutputReplacesTheEarlierResults) {
+    const std::string input = "id,clay,sand,om\nA,20,40,2.5\nB,62,10,9\nC,0,95,0\n";
+    const BatchRun first = RunProgram(k2006, input);
+    ASSERT_EQ(first.exitCode, 2) << first.err;
+    const BatchRun again = RunProgram(k2006, first.out);
+    EXPECT_EQ(again.exitCode, 2) << again.err;
+    EXPECT_EQ(again.out, first.out);
+    const BatchRun with1986 = RunProgram({}, first.out);
+    EXPECT_EQ(with1986.exitCode, 0) << with1986.err;
+    EXPECT_EQ(with1986.out, RunProgram({}, input).out);
 }
 
 }  // namespace
