@@ -23,7 +23,8 @@ constexpr int kDensityDecimals = 2;       // matric_density, bulk_density
 constexpr int kTensionDecimals = 1;       // air_entry_kpa, osmotic_kpa_*
 
 // The 1986 record's fields that the soil column's quantities read, from
-// the 2006 results: the same formulas then give the same meaning.
+// the 2006 results: the same formulas then give the same meaning. CoefA and
+// CoefB, the 1986 curve's, have no 2006 counterpart; nothing here reads them.
 TSoilWaterProps SharedProps(const TSoilWater2006& p) {
     TSoilWaterProps shared{};
     shared.FieldCapacity = p.FieldCapacity;

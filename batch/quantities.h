@@ -2,7 +2,10 @@
 //
 // Glossary
 //   quantity     a measured property with a column of its own: clay, sand,
-//                silt (percent by mass of the mineral fraction)
+//                silt (percent by mass of the mineral fraction); for the 2006
+//                model also om (organic matter, percent by weight),
+//                density_factor, gravel (percent by weight of the whole
+//                soil), ec (dS/m) and oc (organic carbon, percent by weight)
 //   column name  a header field. Matched to a quantity leniently: without
 //                regard to ASCII case and surrounding blanks, after a unit in
 //                brackets or parentheses ("Clay (%)", "Sand [%]") and a "%",
@@ -30,8 +33,10 @@ struct Quantity {
     std::array<std::string_view, 6> aliases;  // other column names, as matched; "" unused
 };
 
-// One row per quantity; adding a quantity is adding a row (and its index).
-// The 1986 model reads the texture only.
+enum QuantityIndex : std::size_t { kClay, kSand, kSilt, kOrganicMatter, kDensityFactor, kGravel, kEc, kOrganicCarbon };
+
+// One row per quantity, in QuantityIndex order; adding a quantity is adding
+// a row (and its index). The 1986 model reads the texture only.
 inline constexpr std::array<Quantity, 3> kQuantities = {{
     {"clay", true, {"claytotal", "claytotal_r", "claytotest"}},
     {"sand", true, {"sandtotal", "sandtotal_r", "sandtotest"}},
@@ -50,11 +55,10 @@ inline constexpr std::array<Quantity, 8> kQuantities2006 = {{
 }};
 inline constexpr std::array<Quantity, 8> kQuantities2006FromCarbon = [] {
     auto table = kQuantities2006;
-    table[3].required = false;
-    table[7].required = true;
+    table[kOrganicMatter].required = false;
+    table[kOrganicCarbon].required = true;
     return table;
 }();
-enum QuantityIndex : std::size_t { kClay, kSand, kSilt, kOrganicMatter, kDensityFactor, kGravel, kEc, kOrganicCarbon };
 
 // The model a run computes: the window's (Saxton et al. 1986) or Saxton and
 // Rawls (2006).

@@ -8,14 +8,6 @@
 
 namespace texwater::batch {
 
-namespace {
-
-// Result columns before the tension table's water_* and air_* columns.
-constexpr std::size_t kLeadingColumns = 12;
-constexpr std::size_t kResultColumns = kLeadingColumns + 2 * kTensionRows;
-
-}  // namespace
-
 std::vector<std::string> ResultColumnNames(NumberMode mode) {
     const std::string pct = mode == NumberMode::AsShown ? "_pct" : "";
     std::vector<std::string> names = {
@@ -62,7 +54,5 @@ void AppendResults(std::string& out, const UsedTexture& texture, const TSoilWate
     for (const TTensionRow& row : props.Rows) w.Fraction(row.Water);
     for (const TTensionRow& row : props.Rows) w.Fraction(row.Air);
 }
-
-void AppendEmptyResults(std::string& out, char separator) { out.append(kResultColumns, separator); }
 
 }  // namespace texwater::batch

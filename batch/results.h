@@ -44,7 +44,4 @@ std::vector<std::string> AllResultColumnNames();
 void AppendResults(std::string& out, const UsedTexture& texture, const TSoilWaterProps& props,
                    NumberStyle style, char separator);
 
-// Appends as many empty result columns, each after a separator.
-void AppendEmptyResults(std::string& out, char separator);
-
 }  // namespace texwater::batch
