@@ -185,6 +185,23 @@ void DrawClassNames(Svg& svg, TClassSystem system) {
     svg.Raw("</g>\n");
 }
 
+// An arrow from from to to: a line and a filled head.
+void Arrow(Svg& svg, PlotPoint from, PlotPoint to) {
+    constexpr double kHead = 7, kHalfWidth = 3.5;
+    const double length = std::hypot(to.x - from.x, to.y - from.y);
+    const double ux = (to.x - from.x) / length, uy = (to.y - from.y) / length;
+    const PlotPoint base{to.x - ux * kHead, to.y - uy * kHead};
+    svg.Open("line");
+    svg.Attribute("x1", from.x), svg.Attribute("y1", from.y), svg.Attribute("x2", base.x), svg.Attribute("y2", base.y);
+    svg.Raw(" stroke=\"#000\" stroke-width=\"1.4\"");
+    svg.Close();
+    svg.Open("polygon");
+    svg.Points("points", {to, {base.x - uy * kHalfWidth, base.y + ux * kHalfWidth},
+                          {base.x + uy * kHalfWidth, base.y - ux * kHalfWidth}});
+    svg.Raw(" fill=\"#000\"");
+    svg.Close();
+}
+
 std::string LimitText(double um) {
     std::string text;
     AppendNumber(text, um);
@@ -211,16 +228,26 @@ void DrawAxes(Svg& svg, TClassSystem system) {
               12);
     }
     const std::string limit = LimitText(ClassSystemSandLimitUm(system));
-    const PlotPoint left{(kSandCorner.x + kClayCorner.x) / 2, (kSandCorner.y + kClayCorner.y) / 2};
-    const PlotPoint right{(kSiltCorner.x + kClayCorner.x) / 2, (kSiltCorner.y + kClayCorner.y) / 2};
-    const PlotPoint base{(kSandCorner.x + kSiltCorner.x) / 2, kSandCorner.y};
-    constexpr double kAway = 44;
     const std::string bold = " font-weight=\"bold\"";
-    Label(svg, Offset(left, -kAway * kSin60, -kAway * kCos60), "Clay (< 2 \xC2\xB5m), %  \xE2\x86\x92", "middle", 14,
-          -60, bold);
-    Label(svg, Offset(right, kAway * kSin60, -kAway * kCos60), "Silt (2 \xC2\xB5m \xE2\x80\x93 " + limit + "), %  \xE2\x86\x92",
-          "middle", 14, 60, bold);
-    Label(svg, Offset(base, 0, 46), "\xE2\x86\x90  Sand (" + limit + " \xE2\x80\x93 2 mm), %", "middle", 14, 0, bold);
+    // Each title with an arrow the way its component grows, drawn (not a
+    // glyph, which not every font has); the text ends where the arrow starts.
+    constexpr double kAway = 46, kLift = 5, kArrow = 40, kGap = 8;
+    const auto along = [](PlotPoint from, PlotPoint to, double distance, double away, double awayX, double awayY) {
+        const double length = std::hypot(to.x - from.x, to.y - from.y);
+        return PlotPoint{from.x + (to.x - from.x) * distance / length + away * awayX,
+                         from.y + (to.y - from.y) * distance / length + away * awayY};
+    };
+    const double clayEnd = 356, siltEnd = 376, sandStart = 360;
+    Label(svg, along(kSandCorner, kClayCorner, clayEnd, kAway, -kSin60, -kCos60), "Clay (< 2 \xC2\xB5m), %", "end",
+          14, -60, bold);
+    Arrow(svg, along(kSandCorner, kClayCorner, clayEnd + kGap, kAway + kLift, -kSin60, -kCos60),
+          along(kSandCorner, kClayCorner, clayEnd + kGap + kArrow, kAway + kLift, -kSin60, -kCos60));
+    Label(svg, along(kClayCorner, kSiltCorner, siltEnd, kAway, kSin60, -kCos60),
+          "Silt (2 \xC2\xB5m \xE2\x80\x93 " + limit + "), %", "end", 14, 60, bold);
+    Arrow(svg, along(kClayCorner, kSiltCorner, siltEnd + kGap, kAway - kLift, kSin60, -kCos60),
+          along(kClayCorner, kSiltCorner, siltEnd + kGap + kArrow, kAway - kLift, kSin60, -kCos60));
+    Label(svg, Offset(kSandCorner, sandStart, 48), "Sand (" + limit + " \xE2\x80\x93 2 mm), %", "start", 14, 0, bold);
+    Arrow(svg, Offset(kSandCorner, sandStart - kGap, 48 - kLift), Offset(kSandCorner, sandStart - kGap - kArrow, 48 - kLift));
     svg.Raw("</g>\n");
 }
 
@@ -331,8 +358,8 @@ std::string TrianglePlotSvg(TClassSystem system, std::span<const PlotDot> dots, 
     svg.Raw("<rect width=\"100%\" height=\"100%\" fill=\"#fff\"/>\n");
     DrawRegions(svg, system);
     DrawGrid(svg);
-    DrawLimits(svg, system);
     DrawDots(svg, system, dots);
+    DrawLimits(svg, system);  // over the dots: the classes stay readable however many samples
     DrawClassNames(svg, system);
     DrawAxes(svg, system);
     DrawLegend(svg, system, dots);

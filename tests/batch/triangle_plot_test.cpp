@@ -5,6 +5,7 @@
 // whatever the input's name.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 
@@ -76,22 +77,34 @@ TEST_P(TrianglePlot, EveryPixelOfARegionsColourClassifiesBackToItsClass) {
     for (int k = 0; k < ClassCount(system); ++k) EXPECT_GT(pixels[k], 100) << ClassName(system, k);
 }
 
+double DistanceToSegment(PlotPoint p, PlotPoint a, PlotPoint b) {
+    const double dx = b.x - a.x, dy = b.y - a.y;
+    const double t = std::clamp(((p.x - a.x) * dx + (p.y - a.y) * dy) / (dx * dx + dy * dy), 0.0, 1.0);
+    return std::hypot(a.x + t * dx - p.x, a.y + t * dy - p.y);
+}
+
 TEST_P(TrianglePlot, DotsOfKnownTexturesSitAtTheirPixelInTheirClassColour) {
     const TClassSystem system = GetParam();
-    // Textures on a 7 % grid over the whole triangle, sides and corners
-    // included, except where a class name drawn on top would hide the dot.
+    // Textures on a 7 % grid over the whole triangle, near its sides and
+    // corners too, except where a limit line or a class name drawn on top
+    // would hide the dot's middle.
+    const std::vector<TLimitLine> limits = LimitLines(system);
     std::vector<PlotDot> dots;
     for (int clay = 1; clay <= 99; clay += 7) {
         for (int sand = 1; clay + sand <= 99; sand += 7) {
             const PlotPoint p = PointOfTexture(clay, sand);
-            bool nearName = false;
+            bool hidden = false;
             for (int k = 0; k < ClassCount(system); ++k) {
                 const TTexturePoint at = LabelPoint(system, k);
                 const PlotPoint name = PointOfTexture(at.Clay, at.Sand);
                 const double halfWidth = 8 + 4 * ClassName(system, k).size();  // bold 12.5 px, with its halo
-                nearName = nearName || (std::abs(name.x - p.x) < halfWidth && std::abs(name.y - p.y) < 14);
+                hidden = hidden || (std::abs(name.x - p.x) < halfWidth && std::abs(name.y - p.y) < 14);
             }
-            if (!nearName) dots.push_back({double(clay), double(sand), 1, ClassOf(system, clay, sand)});
+            for (const TLimitLine& limit : limits) {
+                hidden = hidden || DistanceToSegment(p, PointOfTexture(limit.From.Clay, limit.From.Sand),
+                                                         PointOfTexture(limit.To.Clay, limit.To.Sand)) < 2;
+            }
+            if (!hidden) dots.push_back({double(clay), double(sand), 1, ClassOf(system, clay, sand)});
         }
     }
     ASSERT_GT(dots.size(), 70u);
