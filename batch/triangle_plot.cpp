@@ -11,7 +11,7 @@ namespace texwater::batch {
 namespace {
 
 constexpr std::string_view kFont = "Liberation Sans, Arial, Helvetica, sans-serif";
-constexpr double kGoldenAngle = 137.508;  // degrees: neighbouring classes get far-apart hues
+constexpr double kGoldenAngle = 137.508;  // degrees
 constexpr double kLegendX = 840;
 constexpr double kLegendTop = 104;
 constexpr double kTickLength = 7;
@@ -73,17 +73,25 @@ private:
 
 PlotPoint Offset(PlotPoint p, double dx, double dy) { return {p.x + dx, p.y + dy}; }
 
-double BaseHue(TClassSystem system) {
+// Class colours: hues kGoldenAngle apart, in an order that keeps the hues
+// of neighbouring regions at least 85 degrees apart (found by a search over
+// the orders; the first hue puts clay in a warm red-brown).
+constexpr int kUsdaHueSlots[] = {6, 10, 0, 7, 3, 1, 8, 9, 2, 11, 4, 5};
+constexpr int kHypresHueSlots[] = {3, 1, 0, 2, 4};
+constexpr int kUkHueSlots[] = {10, 3, 4, 9, 0, 2, 1, 5, 6, 7, 8};
+constexpr int kKa5HueSlots[] = {7,  22, 28, 6,  21, 0,  17, 5, 12, 1,  25, 19, 26, 10, 30, 11,
+                                24, 15, 16, 4,  18, 9,  2,  8, 3,  14, 29, 13, 27, 20, 23};
+
+double Hue(TClassSystem system, int textureClass) {
+    const auto k = static_cast<std::size_t>(textureClass);
     switch (system) {
-    case TClassSystem::Usda: return 20;
-    case TClassSystem::Hypres: return 40;
-    case TClassSystem::Uk: return 200;
-    case TClassSystem::Ka5: return 10;
+    case TClassSystem::Usda: return 270 + kGoldenAngle * kUsdaHueSlots[k];
+    case TClassSystem::Hypres: return 185 + kGoldenAngle * kHypresHueSlots[k];
+    case TClassSystem::Uk: return 80 + kGoldenAngle * kUkHueSlots[k];
+    case TClassSystem::Ka5: return 320 + kGoldenAngle * kKa5HueSlots[k];
     }
     return 0;
 }
-
-double Hue(TClassSystem system, int textureClass) { return BaseHue(system) + kGoldenAngle * textureClass; }
 
 // Text at p; anchor "start", "middle" or "end"; rotate in degrees about p.
 void Label(Svg& svg, PlotPoint p, std::string_view text, std::string_view anchor, double size,
