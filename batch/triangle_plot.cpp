@@ -180,7 +180,7 @@ void DrawClassNames(Svg& svg, TClassSystem system) {
         const TTexturePoint at = LabelPoint(system, k);
         const PlotPoint p = Offset(PlotPosition(at.Clay, at.Sand), 0, size * 0.35);
         const std::string ink = ColourText(ClassInk(system, k));
-        // A white halo under the name keeps it legible over dots and lines.
+        // A white halo under the name keeps it legible over the grid lines.
         svg.Open("text");
         svg.Attribute("x", p.x), svg.Attribute("y", p.y), svg.Attribute("font-size", size);
         svg.Raw(" fill=\"#fff\" stroke=\"#fff\" stroke-width=\"3\" stroke-linejoin=\"round\" opacity=\"0.85\"");
@@ -366,9 +366,9 @@ std::string TrianglePlotSvg(TClassSystem system, std::span<const PlotDot> dots, 
     svg.Raw("<rect width=\"100%\" height=\"100%\" fill=\"#fff\"/>\n");
     DrawRegions(svg, system);
     DrawGrid(svg);
-    DrawDots(svg, system, dots);
-    DrawLimits(svg, system);  // over the dots: the classes stay readable however many samples
     DrawClassNames(svg, system);
+    DrawDots(svg, system, dots);  // over the names: no sample hides under one
+    DrawLimits(svg, system);      // over the dots: the classes stay readable however many samples
     DrawAxes(svg, system);
     DrawLegend(svg, system, dots);
     DrawTitle(svg, system, title);

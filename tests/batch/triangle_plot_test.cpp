@@ -86,20 +86,14 @@ double DistanceToSegment(PlotPoint p, PlotPoint a, PlotPoint b) {
 TEST_P(TrianglePlot, DotsOfKnownTexturesSitAtTheirPixelInTheirClassColour) {
     const TClassSystem system = GetParam();
     // Textures on a 7 % grid over the whole triangle, near its sides and
-    // corners too, except where a limit line or a class name drawn on top
-    // would hide the dot's middle.
+    // corners too, except where a limit line drawn on top would cross the
+    // dot's middle.
     const std::vector<TLimitLine> limits = LimitLines(system);
     std::vector<PlotDot> dots;
     for (int clay = 1; clay <= 99; clay += 7) {
         for (int sand = 1; clay + sand <= 99; sand += 7) {
             const PlotPoint p = PointOfTexture(clay, sand);
             bool hidden = false;
-            for (int k = 0; k < ClassCount(system); ++k) {
-                const TTexturePoint at = LabelPoint(system, k);
-                const PlotPoint name = PointOfTexture(at.Clay, at.Sand);
-                const double halfWidth = 8 + 4 * ClassName(system, k).size();  // bold 12.5 px, with its halo
-                hidden = hidden || (std::abs(name.x - p.x) < halfWidth && std::abs(name.y - p.y) < 14);
-            }
             for (const TLimitLine& limit : limits) {
                 hidden = hidden || DistanceToSegment(p, PointOfTexture(limit.From.Clay, limit.From.Sand),
                                                          PointOfTexture(limit.To.Clay, limit.To.Sand)) < 2;
@@ -107,7 +101,7 @@ TEST_P(TrianglePlot, DotsOfKnownTexturesSitAtTheirPixelInTheirClassColour) {
             if (!hidden) dots.push_back({double(clay), double(sand), 1, ClassOf(system, clay, sand)});
         }
     }
-    ASSERT_GT(dots.size(), 70u);
+    ASSERT_GT(dots.size(), 80u);
     const QImage image = Draw(dots);
     ASSERT_FALSE(image.isNull());
     for (const PlotDot& dot : dots) {
