@@ -345,9 +345,12 @@ Rgb ClassFill(TClassSystem system, int textureClass) { return FromHsl(Hue(system
 Rgb ClassInk(TClassSystem system, int textureClass) { return FromHsl(Hue(system, textureClass), 0.78, 0.36); }
 
 double DotRadius(std::int64_t count, std::int64_t largest) {
-    if (largest <= 1) return kDotMinRadius;
-    const double share = static_cast<double>(count - 1) / static_cast<double>(largest - 1);
-    return std::sqrt(kDotMinRadius * kDotMinRadius + (kDotMaxRadius * kDotMaxRadius - kDotMinRadius * kDotMinRadius) * share);
+    // Each further sample adds one sample's area, unless the largest dot
+    // would outgrow kDotMaxRadius: then they share what lies between.
+    const double one = kDotMinRadius * kDotMinRadius;
+    const double room = kDotMaxRadius * kDotMaxRadius - one;
+    const double perSample = largest <= 1 ? 0 : std::min(one, room / static_cast<double>(largest - 1));
+    return std::sqrt(one + perSample * static_cast<double>(count - 1));
 }
 
 std::string TrianglePlotSvg(TClassSystem system, std::span<const PlotDot> dots, const PlotTitle& title) {

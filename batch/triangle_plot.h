@@ -6,9 +6,10 @@
 //   clay, sand   percent by mass; sand at the plotted system's own silt/sand
 //                limit (see model/texture_systems.h)
 //   dot          the samples of one texture (and class): drawn once, its
-//                area growing linearly with their count, from radius
-//                kDotMinRadius for one sample to kDotMaxRadius for the
-//                largest count in the picture
+//                area growing linearly with their count: radius
+//                kDotMinRadius for one sample, each further sample adding
+//                one sample's area, or less where the largest dot would
+//                outgrow kDotMaxRadius
 //   x, y         SVG user units (1 = 1 px when drawn at 96 dpi), origin top
 //                left, y downwards
 //

@@ -164,7 +164,8 @@ TEST(TrianglePlotFile, DotAreaGrowsLinearlyWithTheCount) {
     };
     EXPECT_DOUBLE_EQ(DotRadius(1, 1), kDotMinRadius);
     EXPECT_DOUBLE_EQ(DotRadius(1, 500), kDotMinRadius);
-    EXPECT_DOUBLE_EQ(DotRadius(500, 500), kDotMaxRadius);
+    EXPECT_NEAR(area(3, 4), 3 * area(1, 4), 1e-9) << "few samples: area in proportion to the count";
+    EXPECT_DOUBLE_EQ(DotRadius(500, 500), kDotMaxRadius) << "many: the largest dot stays within bounds";
     EXPECT_NEAR(area(251, 501) - area(1, 501), area(501, 501) - area(251, 501), 1e-9) << "equal steps of count";
 }
 
