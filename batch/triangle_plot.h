@@ -50,7 +50,7 @@ inline constexpr double kTriangleSide = 640;
 inline constexpr PlotPoint kSandCorner{100, 700};                 // 100 % sand
 inline constexpr PlotPoint kSiltCorner{100 + kTriangleSide, 700};  // 100 % silt
 inline constexpr PlotPoint kClayCorner{100 + kTriangleSide / 2, 700 - 554.256258};  // 100 % clay: side x sqrt(3)/2
-inline constexpr double kDotMinRadius = 2.6;
+inline constexpr double kDotMinRadius = 3.2;
 inline constexpr double kDotMaxRadius = 11;
 
 // Where a texture is drawn.
