@@ -1,71 +1,99 @@
 #include "batch/header.h"
 
+#include <algorithm>
 #include <array>
-#include <string>
+#include <set>
+
+#include "batch/results.h"
 
 namespace texwater::batch {
 
 namespace {
 
 constexpr std::array<char, 3> kSeparators = {',', ';', '\t'};
+constexpr std::string_view kToldApart = "_result";
 
-bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+std::string Key(std::string_view name) {
+    while (!name.empty() && (name.front() == ' ' || name.front() == '\t')) name.remove_prefix(1);
+    while (!name.empty() && (name.back() == ' ' || name.back() == '\t')) name.remove_suffix(1);
+    std::string key(name);
+    for (char& c : key) c = c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+    return key;
+}
 
-char LowerAscii(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+// name without a "_result" or "_resultN" suffix.
+std::string_view WithoutToldApart(std::string_view name) {
+    std::string_view stem = name;
+    while (!stem.empty() && stem.back() >= '0' && stem.back() <= '9') stem.remove_suffix(1);
+    if (!stem.ends_with(kToldApart)) return name;
+    stem.remove_suffix(kToldApart.size());
+    return stem;
+}
 
-template <class Fields>
-std::size_t CountNamed(const Fields& fields, std::size_t count, std::string_view name) {
-    std::size_t n = 0;
-    for (std::size_t i = 0; i < count; ++i) n += NamesColumn(fields[i], name);
-    return n;
+std::vector<std::string> Names(const CsvRecord& record) {
+    return {record.fields.begin(), record.fields.begin() + static_cast<std::ptrdiff_t>(record.count)};
 }
 
 }  // namespace
 
-bool NamesColumn(std::string_view field, std::string_view name) {
-    while (!field.empty() && IsBlank(field.front())) field.remove_prefix(1);
-    while (!field.empty() && IsBlank(field.back())) field.remove_suffix(1);
-    if (field.size() != name.size()) return false;
-    for (std::size_t i = 0; i < name.size(); ++i) {
-        if (LowerAscii(field[i]) != name[i]) return false;
-    }
-    return true;
-}
-
-char DetectSeparator(std::string_view headerLine) {
+char DetectSeparator(CsvReader& reader, const ColumnOptions& options) {
     char best = kSeparators[0];
     std::size_t bestCount = 0;
+    CsvRecord record;
     for (const char separator : kSeparators) {
-        const auto fields = SplitLine(headerLine, separator);
-        if (CountNamed(fields, fields.size(), "clay") > 0 && CountNamed(fields, fields.size(), "sand") > 0) {
-            return separator;
-        }
-        if (fields.size() > bestCount) {
+        reader.PeekRecord(separator, record);
+        std::vector<std::string> names = Names(record);
+        names.resize(EarlierResultsStart(names));
+        if (HasRequiredColumns(names, options)) return separator;
+        if (record.count > bestCount) {
             best = separator;
-            bestCount = fields.size();
+            bestCount = record.count;
         }
     }
     return best;
 }
 
-InputHeader ReadHeader(const CsvRecord& record) {
+std::size_t EarlierResultsStart(const std::vector<std::string>& names) {
+    const std::vector<std::string> results = AllResultColumnNames();
+    auto isResult = [&](const std::string& name) {
+        return std::find(results.begin(), results.end(), WithoutToldApart(name)) != results.end();
+    };
+    if (names.empty() || WithoutToldApart(names.back()) != "error") return names.size();
+    std::size_t start = names.size();
+    while (start > 0 && isResult(names[start - 1])) --start;
+    // The block starts with clay_used; a result-like input name before it stays.
+    while (start < names.size() && WithoutToldApart(names[start]) != "clay_used") ++start;
+    return start;
+}
+
+InputHeader ReadHeader(const CsvRecord& record, const ColumnOptions& options) {
     for (std::size_t i = 0; i < record.count; ++i) {
+        if (!IsUtf8(record.fields[i])) throw InputError(kNotUtf8, record.line);
         if (!IsText(record.fields[i])) throw InputError("not text: the header is not UTF-8 text", record.line);
     }
-    std::string missing;
-    for (const char* name : {"clay", "sand"}) {
-        const std::size_t named = CountNamed(record.fields, record.count, name);
-        if (named > 1) throw InputError(std::string("the header names \"") + name + "\" twice", record.line);
-        if (named == 0) missing += missing.empty() ? std::string("\"") + name + "\"" : std::string(" or \"") + name + "\"";
-    }
-    if (!missing.empty()) throw InputError("the header has no " + missing + " column", record.line);
     InputHeader header;
-    header.columns = record.count;
-    for (std::size_t i = 0; i < record.count; ++i) {
-        if (NamesColumn(record.fields[i], "clay")) header.clay = i;
-        if (NamesColumn(record.fields[i], "sand")) header.sand = i;
-    }
+    header.fields = record.count;
+    header.names = Names(record);
+    header.kept = EarlierResultsStart(header.names);
+    header.names.resize(header.kept);
+    header.quantities = FindQuantityColumns(header.names, options, record.line);
     return header;
+}
+
+std::vector<std::string> UniqueColumnNames(const std::vector<std::string>& inputNames,
+                                           const std::vector<std::string>& resultNames) {
+    std::set<std::string> taken;
+    for (const std::string& name : inputNames) taken.insert(Key(name));
+    std::vector<std::string> unique;
+    for (const std::string& name : resultNames) {
+        std::string candidate = name;
+        for (int n = 1; taken.count(Key(candidate)) > 0; ++n) {
+            candidate = name + std::string(kToldApart) + (n > 1 ? std::to_string(n) : "");
+        }
+        taken.insert(Key(candidate));
+        unique.push_back(std::move(candidate));
+    }
+    return unique;
 }
 
 }  // namespace texwater::batch

@@ -1,33 +1,53 @@
-// The header row: which separator the input uses and where clay and sand are.
+// The header row: which separator the input uses, where each quantity's
+// column is, which columns an earlier run of this program added, and the
+// names of the result columns beside the input's.
 //
 // Glossary
-//   column name  a header field; matched to "clay" and "sand" without regard
-//                to ASCII case or surrounding blanks (" Clay " is clay)
+//   earlier results  the columns clay_used .. error (each name perhaps with
+//                    a "_result" suffix, see below) that end a table this
+//                    program wrote; a run on its own output drops them and
+//                    computes them anew
+//   told apart       a result column whose name the input already uses (any
+//                    case) gets the suffix "_result" ("silt_result"), or
+//                    "_result2", "_result3" .. until the name is free
 #pragma once
 
 #include <cstddef>
-#include <string_view>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include "batch/csv_reader.h"
+#include "batch/quantities.h"
 
 namespace texwater::batch {
 
 struct InputHeader {
-    std::size_t columns = 0;  // fields in the header
-    std::size_t clay = 0;     // index of the clay column
-    std::size_t sand = 0;     // index of the sand column
+    std::size_t fields = 0;  // fields in the header row
+    std::size_t kept = 0;    // input columns written: the fields less earlier results
+    std::vector<std::string> names;                      // the kept columns' names
+    std::vector<std::optional<std::size_t>> quantities;  // column of each of kQuantities
+
+    std::size_t Column(QuantityIndex q) const { return *quantities[q]; }
+    bool Has(QuantityIndex q) const { return quantities[q].has_value(); }
 };
 
-// True when field names the column name (name in lower case).
-bool NamesColumn(std::string_view field, std::string_view name);
+// The separator of the header record that follows in reader: the one of ','
+// ';' '\t' that splits it into columns for every required quantity; else the
+// one that splits it into the most fields; ',' for a line with none of them.
+char DetectSeparator(CsvReader& reader, const ColumnOptions& options);
 
-// The separator of a header line: the one of ',' ';' '\t' that splits it
-// into fields naming both clay and sand; else the one that splits it into
-// the most fields; ',' for a line with none of them.
-char DetectSeparator(std::string_view headerLine);
+// The header of record. Throws InputError when it is not text, or when a
+// quantity's column is missing or matched twice.
+InputHeader ReadHeader(const CsvRecord& record, const ColumnOptions& options);
 
-// The header of record. Throws InputError when it is not text, or when
-// clay or sand is missing or named twice.
-InputHeader ReadHeader(const CsvRecord& record);
+// The names to write for the result columns resultNames after the input
+// columns inputNames: each as it is unless the input or an earlier result
+// column uses it, in any case; then told apart (see above).
+std::vector<std::string> UniqueColumnNames(const std::vector<std::string>& inputNames,
+                                           const std::vector<std::string>& resultNames);
+
+// Where earlier results begin in names; names.size() when there are none.
+std::size_t EarlierResultsStart(const std::vector<std::string>& names);
 
 }  // namespace texwater::batch

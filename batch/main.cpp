@@ -40,8 +40,7 @@ int Run(const Options& options) {
         return Fail(options.output, e.what());
     }
     try {
-        const int code = RunBatch(fd, inputName, *output, options.asShown ? NumberMode::AsShown : NumberMode::Exact,
-                                  stderr);
+        const int code = RunBatch(fd, inputName, *output, options.settings, stderr);
         output->Commit();
         return code;
     } catch (const InputError& e) {
@@ -73,6 +72,11 @@ int main(int argc, char* argv[]) {
     if (options.version) {
         std::printf("texwater-batch %s\n", TEXWATER_VERSION);
         return std::fflush(stdout) == 0 ? 0 : kCannotRead;
+    }
+    if ((options.input.empty() || options.input == "-") && ::isatty(0)) {
+        // Nothing to read but what is typed: say how to use it rather than wait.
+        std::fputs(UsageText().c_str(), stderr);
+        return kCannotRead;
     }
     return Run(options);
 }

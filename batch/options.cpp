@@ -4,8 +4,19 @@
 
 namespace texwater::batch {
 
+namespace {
+
+char DecimalMark(const std::string& value) {
+    if (value == "comma") return ',';
+    if (value == "point") return '.';
+    throw UsageError("--decimal takes comma or point, not \"" + value + "\"");
+}
+
+}  // namespace
+
 Options ParseOptions(int argc, const char* const argv[]) {
     Options options;
+    BatchSettings& settings = options.settings;
     bool haveInput = false, optionsEnded = false;
     auto setInput = [&](std::string_view arg) {
         if (haveInput) throw UsageError("more than one input file");
@@ -13,29 +24,65 @@ Options ParseOptions(int argc, const char* const argv[]) {
         haveInput = true;
     };
     for (int i = 1; i < argc; ++i) {
-        const std::string_view arg = argv[i];
-        auto outputValue = [&]() -> std::string {
-            if (i + 1 >= argc) throw UsageError("option " + std::string(arg) + " needs a file name");
-            return argv[++i];
-        };
+        std::string_view arg = argv[i];
         if (optionsEnded || arg == "-" || arg.empty() || arg[0] != '-') {
             setInput(arg);
-        } else if (arg == "--") {
+            continue;
+        }
+        // --name=value, or --name value; -oFILE.
+        std::optional<std::string> attached;
+        if (const std::size_t eq = arg.find('='); arg.starts_with("--") && eq != std::string_view::npos) {
+            attached = std::string(arg.substr(eq + 1));
+            arg = arg.substr(0, eq);
+        } else if (arg.starts_with("-o") && arg.size() > 2 && !arg.starts_with("--")) {
+            attached = std::string(arg.substr(2));
+            arg = "-o";
+        }
+        auto value = [&](const char* what) -> std::string {
+            if (attached) return *attached;
+            if (i + 1 >= argc) throw UsageError("option " + std::string(arg) + " needs " + what);
+            return argv[++i];
+        };
+        auto flag = [&](bool& target) {
+            if (attached) throw UsageError("option " + std::string(arg) + " takes no value");
+            target = true;
+        };
+        bool asShown = false, fractions = false, percent = false;
+        if (arg == "--") {
             optionsEnded = true;
         } else if (arg == "-h" || arg == "--help") {
-            options.help = true;
+            flag(options.help);
         } else if (arg == "--version") {
-            options.version = true;
+            flag(options.version);
         } else if (arg == "--as-shown") {
-            options.asShown = true;
+            flag(asShown);
+        } else if (arg == "--fractions") {
+            flag(fractions);
+        } else if (arg == "--percent") {
+            flag(percent);
+        } else if (arg == "--normalize") {
+            flag(settings.normalize);
         } else if (arg == "-o" || arg == "--output") {
-            options.output = outputValue();
-        } else if (arg.starts_with("--output=")) {
-            options.output = arg.substr(9);
-        } else if (arg.starts_with("-o")) {
-            options.output = arg.substr(2);
+            options.output = value("a file name");
+            if (options.output.empty()) throw UsageError("option " + std::string(arg) + " needs a file name, not ''");
+        } else if (arg == "--encoding") {
+            settings.encoding = value("an encoding name");
+        } else if (arg == "--decimal") {
+            settings.decimal = DecimalMark(value("comma or point"));
+        } else if (const Quantity* quantity = QuantityOfOption(arg)) {
+            const std::string column = value("a column name");
+            if (column.empty()) throw UsageError("option " + std::string(arg) + " needs a column name, not ''");
+            settings.columns[std::string(quantity->name)] = column;
         } else {
             throw UsageError("unknown option " + std::string(arg));
+        }
+        if (asShown) settings.mode = NumberMode::AsShown;
+        if (fractions || percent) {
+            const ValueScale scale = fractions ? ValueScale::Fraction : ValueScale::Percent;
+            if (settings.scale != ValueScale::Guess && settings.scale != scale) {
+                throw UsageError("--fractions and --percent exclude each other");
+            }
+            settings.scale = scale;
         }
     }
     return options;
@@ -46,8 +93,9 @@ std::string UsageText() {
            "Soil-water characteristics of every sample of a CSV table, from its clay and sand.\n"
            "\n"
            "Reads INPUT.csv (standard input when none is given, or -) with a header row\n"
-           "naming the columns clay and sand (percent by mass, 0-100, clay + sand <= 100);\n"
-           "the separator is a comma, a semicolon or a tab. Writes the input's columns,\n"
+           "naming the columns clay and sand (percent by mass, 0-100, clay + sand <= 100)\n"
+           "and perhaps silt; names such as \"Clay (%)\" or \"claytotal_r\" are recognised.\n"
+           "The separator is a comma, a semicolon or a tab. Writes the input's columns,\n"
            "then the results and an error column, with the input's separator.\n"
            "Values are rounded to whole percents, halves to even, before use.\n"
            "\n"
@@ -55,12 +103,20 @@ std::string UsageText() {
            "  -o, --output FILE  write to FILE, replaced only once the output is complete\n"
            "      --as-shown     write every quantity as the window shows it (percents,\n"
            "                     one-decimal liters); default: exact doubles\n"
+           "      --clay COLUMN, --sand COLUMN, --silt COLUMN\n"
+           "                     the columns to read, by their names in the header\n"
+           "      --fractions    read clay, sand and silt as fractions of 1 (0.25)\n"
+           "      --percent      read them as percents even where they look like fractions\n"
+           "      --normalize    scale clay, sand and silt to add up to 100 first\n"
+           "      --encoding NAME  the input's encoding, as iconv names it (windows-1252);\n"
+           "                     default UTF-8, or UTF-16 with a byte-order mark\n"
+           "      --decimal comma|point  the decimal mark written; default: the input's\n"
            "  -h, --help         print this help and exit\n"
            "      --version      print the version and exit\n"
            "\n"
-           "Exit status: 0 all rows computed, 2 some rows had errors (kept, with the\n"
-           "reason in the error column and on standard error), 1 the input could not be\n"
-           "read or the output not written.\n"
+           "Exit status: 0 all rows computed; 2 some rows had errors (kept, with the\n"
+           "reason in the error column, and counted on standard error); 1 the input\n"
+           "could not be read, the output not written, or the command line was wrong.\n"
            "See texwater-batch(1) for the columns and their units.\n";
 }
 

@@ -1,17 +1,32 @@
 // The command line: texwater-batch [OPTIONS] [INPUT.csv]
 #pragma once
 
+#include <optional>
 #include <stdexcept>
 #include <string>
 
+#include "batch/quantities.h"
+#include "batch/results.h"
+#include "batch/sample.h"
+
 namespace texwater::batch {
+
+// What the table's rows are read and written as.
+struct BatchSettings {
+    NumberMode mode = NumberMode::Exact;
+    ValueScale scale = ValueScale::Guess;
+    bool normalize = false;
+    ColumnOptions columns;        // --clay NAME ..
+    std::string encoding;         // "" : UTF-8, or UTF-16 by its byte-order mark
+    std::optional<char> decimal;  // the decimal mark written; nullopt: as the input's
+};
 
 struct Options {
     bool help = false;
     bool version = false;
-    bool asShown = false;
     std::string input;   // "" or "-": standard input
     std::string output;  // "" or "-": standard output
+    BatchSettings settings;
 };
 
 struct UsageError : std::runtime_error {
@@ -19,8 +34,10 @@ struct UsageError : std::runtime_error {
 };
 
 // Reads -o FILE (also -oFILE, --output FILE, --output=FILE), --as-shown,
-// --help (-h), --version and at most one input; "--" ends the options.
-// Throws UsageError for anything else.
+// --fractions, --percent, --normalize, --encoding NAME, --decimal
+// comma|point, --<quantity> COLUMN for each quantity (--clay COLUMN), --help
+// (-h), --version and at most one input; "--" ends the options. An option's
+// value may also follow "=". Throws UsageError for anything else.
 Options ParseOptions(int argc, const char* const argv[]);
 
 // The text --help prints.

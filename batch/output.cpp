@@ -60,6 +60,26 @@ mode_t NewFileMode() {
     return 0666 & ~mask;
 }
 
+// Gives fd the owner and group of the file replaced, as far as this process
+// may: root any, others their own groups; where it may not, the file is
+// theirs, as a new file would be.
+void KeepOwner(int fd, const struct stat& replaced) {
+    if (::fchown(fd, replaced.st_uid, replaced.st_gid) != 0) (void)::fchown(fd, static_cast<uid_t>(-1), replaced.st_gid);
+}
+
+// A file in dir with no name until it is linked: one that no crash or
+// SIGKILL can leave behind. -1 where the file system (or a missing /proc,
+// needed to link it) does not allow it, with errno EOPNOTSUPP.
+int OpenUnnamed(const std::string& dir) {
+    if (::access("/proc/self/fd", X_OK) != 0) {
+        errno = EOPNOTSUPP;
+        return -1;
+    }
+    const int fd = ::open(dir.empty() ? "." : dir.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600);
+    if (fd < 0 && (errno == EISDIR || errno == EINVAL)) errno = EOPNOTSUPP;  // kernels and file systems without it
+    return fd;
+}
+
 }  // namespace
 
 Output::Output() = default;
@@ -78,21 +98,24 @@ Output::Output(const std::string& path) : name_(path), target_(ResolvedTarget(pa
     const std::string dir = slash == std::string::npos ? "" : target_.substr(0, slash + 1);
     const std::string base = slash == std::string::npos ? target_ : target_.substr(slash + 1);
     std::string temp = dir + "." + base + ".XXXXXX";
-    fd_ = ::mkostemp(temp.data(), O_CLOEXEC);
+    fd_ = OpenUnnamed(dir);
+    unnamed_ = fd_ >= 0;
+    if (!unnamed_ && errno == EOPNOTSUPP) fd_ = ::mkostemp(temp.data(), O_CLOEXEC);
     if (fd_ < 0) throw OutputError(Reason("cannot create a file beside it"));
+    if (exists) KeepOwner(fd_, st);
     if (::fchmod(fd_, exists ? st.st_mode & 07777 : NewFileMode()) != 0) {
         const std::string reason = Reason("cannot set its mode");
         ::close(fd_);
-        ::unlink(temp.c_str());
+        if (!unnamed_) ::unlink(temp.c_str());
         throw OutputError(reason);
     }
     temp_ = temp;
-    CleanUpOnSignals(temp_);
+    if (!unnamed_) CleanUpOnSignals(temp_);
 }
 
 Output::~Output() {
     if (fd_ > 2) ::close(fd_);
-    if (!temp_.empty()) {
+    if (!temp_.empty() && !unnamed_) {
         ::unlink(temp_.c_str());
         ForgetTemp();
     }
@@ -122,12 +145,34 @@ void Output::Commit() {
     Flush();
     if (temp_.empty()) return;  // standard output, a device or a pipe
     if (::fsync(fd_) != 0) throw OutputError(Reason("cannot write"));
+    if (unnamed_) LinkUnnamed();
     const int fd = fd_;
     fd_ = -1;
     if (::close(fd) != 0) throw OutputError(Reason("cannot write"));
     if (::rename(temp_.c_str(), target_.c_str()) != 0) throw OutputError(Reason("cannot replace it"));
     temp_.clear();
     ForgetTemp();
+}
+
+void Output::LinkUnnamed() {
+    // A name beside the target, for the moment before the rename; linkat
+    // refuses one that exists, so another is tried.
+    const std::string procPath = "/proc/self/fd/" + std::to_string(fd_);
+    for (int attempt = 0;; ++attempt) {
+        std::string temp = temp_;
+        const int reserved = ::mkstemp(temp.data());  // finds a free name
+        if (reserved < 0) throw OutputError(Reason("cannot name it"));
+        ::close(reserved);
+        ::unlink(temp.c_str());
+        CleanUpOnSignals(temp);
+        if (::linkat(AT_FDCWD, procPath.c_str(), AT_FDCWD, temp.c_str(), AT_SYMLINK_FOLLOW) == 0) {
+            temp_ = temp;
+            unnamed_ = false;
+            return;
+        }
+        ForgetTemp();
+        if (errno != EEXIST || attempt == 100) throw OutputError(Reason("cannot name it"));
+    }
 }
 
 }  // namespace texwater::batch

@@ -1,11 +1,14 @@
 // Where the output goes: standard output, or a file that is replaced only
 // when the output is complete.
 //
-// A file is written under a temporary name in its own directory
-// (".NAME.XXXXXX"), flushed to disk and renamed onto NAME by Commit. Until
+// A file is written as a file with no name in its own directory (Linux
+// O_TMPFILE), which even a SIGKILL cannot leave behind; where the file system
+// lacks it, under a temporary name (".NAME.XXXXXX"). Commit flushes it to
+// disk, links it under a temporary name and renames that onto NAME. Until
 // then NAME is untouched: a failure, or an interruption by SIGINT, SIGTERM or
 // SIGHUP, removes the temporary file and leaves NAME as it was. A new NAME
-// gets the mode 0666 less the umask; a replaced one keeps its mode. A NAME
+// gets the mode 0666 less the umask; a replaced one keeps its mode, and its
+// owner and group as far as the process may set them. A NAME
 // that is a symbolic link has its target replaced. A NAME that is a device or
 // a named pipe is written directly; a directory is refused.
 #pragma once
@@ -40,11 +43,13 @@ public:
 
 private:
     void Flush();
+    void LinkUnnamed();  // gives the unnamed file the name temp_
 
     int fd_ = 1;
     std::string name_ = "standard output";
     std::string target_;   // the file to replace; empty when written directly
-    std::string temp_;     // its temporary file until committed
+    std::string temp_;     // its temporary file until committed (a mkstemp pattern while unnamed)
+    bool unnamed_ = false;  // the file has no name yet (O_TMPFILE)
     std::string buffer_;
 };
 

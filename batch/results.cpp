@@ -69,11 +69,21 @@ public:
 private:
     void Exact(double value) {
         out_.push_back(separator_);
+        const std::size_t start = out_.size();
         AppendExact(out_, value, style_.decimal);
+        QuoteIfSeparator(start);
     }
     void Shown(Extended value) {
         out_.push_back(separator_);
+        const std::size_t start = out_.size();
         out_.append(NumberText(value, style_.decimal));
+        QuoteIfSeparator(start);
+    }
+    // A decimal comma in a comma-separated table: the number in quotes.
+    void QuoteIfSeparator(std::size_t start) {
+        if (style_.decimal != separator_ || out_.find(separator_, start) == std::string::npos) return;
+        out_.insert(out_.begin() + static_cast<std::ptrdiff_t>(start), '"');
+        out_.push_back('"');
     }
 
     std::string& out_;
@@ -93,6 +103,13 @@ std::vector<std::string> ResultColumnNames(NumberMode mode) {
     for (const char* kind : {"water_", "air_"}) {
         for (int i = 1; i <= kTensionRows; ++i) names.push_back(kind + std::to_string(15 * i) + pct);
     }
+    return names;
+}
+
+std::vector<std::string> AllResultColumnNames() {
+    std::vector<std::string> names = ResultColumnNames(NumberMode::Exact);
+    for (std::string& name : ResultColumnNames(NumberMode::AsShown)) names.push_back(std::move(name));
+    names.push_back("error");
     return names;
 }
 

@@ -33,6 +33,11 @@ struct NumberStyle {
 // shown, the volume fractions are percents and their names end in "_pct".
 std::vector<std::string> ResultColumnNames(NumberMode mode);
 
+// Every name a result column, or the error column, may have had in a run
+// of this program with any options: how its results are known in its own
+// output.
+std::vector<std::string> AllResultColumnNames();
+
 // Appends every result column of texture, each after a separator.
 // drainage_l_h and drainage_h stay empty where field capacity is not below
 // saturation, as the window hides them.

@@ -66,10 +66,12 @@ BENCHMARK(BM_ComputeSoilWater_SameTextures)->Unit(benchmark::kMillisecond);
 
 void BM_Batch(benchmark::State& state, NumberMode mode) {
     const int fd = CsvInMemory(Textures(kRows));
+    BatchSettings settings;
+    settings.mode = mode;
     for (auto _ : state) {
         ::lseek(fd, 0, SEEK_SET);
         Output output("/dev/null");
-        const int code = RunBatch(fd, "bench", output, mode, stderr);
+        const int code = RunBatch(fd, "bench", output, settings, stderr);
         output.Commit();
         if (code != kAllRowsGood) state.SkipWithError("rows with errors");
     }

@@ -24,9 +24,18 @@ BatchRun RunProgram(const std::vector<std::string>& args, const std::string& inp
     for (std::string& a : argvText) argv.push_back(a.data());
     argv.push_back(nullptr);
 
+    int terminal = -1;  // the pseudo-terminal's controlling side
+    std::string terminalName;
+    if (options.terminalInput) {
+        terminal = ::posix_openpt(O_RDWR | O_NOCTTY);
+        if (terminal < 0 || ::grantpt(terminal) != 0 || ::unlockpt(terminal) != 0) ADD_FAILURE() << "no pseudo-terminal";
+        if (const char* name = terminal >= 0 ? ::ptsname(terminal) : nullptr) terminalName = name;
+    }
     const pid_t pid = ::fork();
     if (pid == 0) {  // child: only async-signal-safe calls until exec
-        const int fdIn = ::open(in.c_str(), O_RDONLY);
+        const int fdIn = terminalName.empty() ? ::open(in.c_str(), O_RDONLY)
+                                              : ::open(terminalName.c_str(), O_RDONLY | O_NOCTTY);
+        if (!terminalName.empty()) ::alarm(30);  // a program waiting for typing dies
         const int fdOut = ::open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
         const int fdErr = ::open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
         if (fdIn < 0 || fdOut < 0 || fdErr < 0) ::_exit(126);
@@ -48,6 +57,7 @@ BatchRun RunProgram(const std::vector<std::string>& args, const std::string& inp
     int status = 0;
     while (::waitpid(pid, &status, 0) < 0) {
     }
+    if (terminal >= 0) ::close(terminal);
     if (WIFEXITED(status)) run.exitCode = WEXITSTATUS(status);
     run.out = ReadFile(out);
     run.err = ReadFile(err);

@@ -17,7 +17,10 @@ struct BatchRun {
 };
 
 struct RunOptions {
-    std::optional<rlim_t> fileSizeLimit;  // RLIMIT_FSIZE of the program, bytes
+    std::optional<rlim_t> fileSizeLimit = std::nullopt;  // RLIMIT_FSIZE of the program, bytes
+    // Standard input is a terminal (a pseudo-terminal nobody types into)
+    // instead of the input text; the program is killed after 30 s.
+    bool terminalInput = false;
 };
 
 // Runs the program with args, input on its standard input, and waits for it.
