@@ -12,11 +12,13 @@
 //                 systems chosen; USDA is texture_class, always written
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "batch/sample.h"
 #include "model/texture_systems.h"
 
 namespace texwater::batch {
@@ -25,6 +27,24 @@ struct ClassChoice {
     std::vector<TClassSystem> columns;  // systems with a class_* column, in column order
     double inputLimitUm = 50;
 };
+
+// What --classes, --sand-limit, --plot and --plot-system ask for.
+struct ClassSettings {
+    ClassChoice choice;
+    std::string plotPath;  // "" : no plot
+    TClassSystem plotSystem = TClassSystem::Usda;
+    bool plotSystemGiven = false;
+};
+
+// Reads the option name (without "=value") if it is one of the four, its
+// value from value(what the value is, for the message). False for other
+// options; throws UsageError for a bad value.
+bool ReadClassOption(std::string_view name, const std::function<std::string(const char*)>& value,
+                     ClassSettings& settings);
+
+// Throws UsageError where the options do not fit together: --plot-system
+// without --plot.
+void CheckClassOptions(const ClassSettings& settings);
 
 // The systems of a --classes value, "usda,hypres,uk,ka5" or any subset (each
 // at most once, no spaces); nullopt for anything else. usda is accepted and
@@ -45,6 +65,11 @@ double SandAtSystemLimit(TClassSystem system, double clay, double inputSand, dou
 
 // The class of the input's clay and sand in system, read at its own limit.
 int SampleClass(TClassSystem system, double clay, double inputSand, double inputLimitUm);
+
+// Moves the used texture's sand to 50 µm, the limit the model reads sand at,
+// when the input's limit is another (an approximation): sand_used is then
+// the whole percent of the input's sand at 50 µm.
+void MoveToModelLimit(UsedTexture& texture, double inputLimitUm);
 
 // Appends each chosen column's class name, each after a separator.
 void AppendClassColumns(std::string& out, const ClassChoice& choice, double clay, double inputSand, char separator);

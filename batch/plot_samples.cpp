@@ -5,6 +5,7 @@
 #include <tuple>
 
 #include "batch/output.h"
+#include "model/texture_class.h"
 
 namespace texwater::batch {
 
@@ -40,6 +41,17 @@ std::vector<PlotDot> PlotSamples::Dots() const {
         return std::tie(a.clay, a.sand, a.textureClass) < std::tie(b.clay, b.sand, b.textureClass);
     });
     return dots;
+}
+
+void AddToPlot(PlotSamples& samples, const ClassSettings& settings, const UsedTexture& texture) {
+    const TClassSystem system = settings.plotSystem;
+    if (system == TClassSystem::Usda) {
+        samples.Add(texture.clay, texture.sand, static_cast<int>(TextureClassOf(texture.clay, texture.sand)));
+        return;
+    }
+    const double limit = settings.choice.inputLimitUm;
+    samples.Add(texture.clayValue, SandAtSystemLimit(system, texture.clayValue, texture.sandValue, limit),
+                SampleClass(system, texture.clayValue, texture.sandValue, limit));
 }
 
 void WritePlot(const std::string& path, TClassSystem system, const PlotSamples& samples,

@@ -14,6 +14,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "batch/class_columns.h"
 #include "batch/triangle_plot.h"
 
 namespace texwater::batch {
@@ -39,6 +40,12 @@ private:
     std::unordered_map<std::uint64_t, Cell> cells_;
     std::int64_t plotted_ = 0, leftOut_ = 0;
 };
+
+// Adds a computed sample to the plot of settings.plotSystem: for USDA the
+// texture the model used (the one texture_class names), for the others the
+// input's own texture at the system's limit (the one its class column
+// names), with that class.
+void AddToPlot(PlotSamples& samples, const ClassSettings& settings, const UsedTexture& texture);
 
 // Writes the plot of samples to path like the table's -o: under a temporary
 // name, renamed onto path when complete. Throws OutputError.
