@@ -145,31 +145,41 @@ void AppendMisfitColumns(std::string& row, const CsvRecord& record, std::size_t 
 // most), and rows with a texture seen before copy its text.
 class ResultCache {
 public:
-    ResultCache(NumberStyle style, char sep) : style_(style), sep_(sep), texts_(101 * 101) {}
+    struct Columns {
+        std::string text;
+        std::size_t classEnd = 0;  // in text, just after texture_class
+    };
 
-    const std::string& Columns(const UsedTexture& texture) {
-        std::string& text = texts_[static_cast<std::size_t>(texture.clay * 101 + texture.sand)];
-        if (text.empty()) AppendResults(text, texture, ComputeSoilWater(texture.clay, texture.sand), style_, sep_);
-        return text;
+    ResultCache(NumberStyle style, char sep) : style_(style), sep_(sep), columns_(101 * 101) {}
+
+    const Columns& Of(const UsedTexture& texture) {
+        Columns& c = columns_[static_cast<std::size_t>(texture.clay * 101 + texture.sand)];
+        if (c.text.empty()) {
+            AppendResults(c.text, texture, ComputeSoilWater(texture.clay, texture.sand), style_, sep_, &c.classEnd);
+        }
+        return c;
     }
 
 private:
     NumberStyle style_;
     char sep_;
-    std::vector<std::string> texts_;  // by clay * 101 + sand; empty until met
+    std::vector<Columns> columns_;  // by clay * 101 + sand; empty until met
 };
 
 // Writes the header and the rows: the input's columns (less earlier
 // results), then the results and the error column.
 class TableWriter {
 public:
-    TableWriter(Output& output, const InputHeader& header, NumberStyle style, char sep, std::string_view lineEnd)
-        : output_(output), header_(header), results_(style, sep), sep_(sep), lineEnd_(lineEnd) {}
+    TableWriter(Output& output, const InputHeader& header, NumberStyle style, const ClassChoice& classes, char sep,
+                std::string_view lineEnd)
+        : output_(output), header_(header), results_(style, sep), classes_(classes), sep_(sep), lineEnd_(lineEnd) {}
 
     void Header(NumberMode mode) {
         row_.clear();
         AppendInputColumns(header_.names, header_.kept);
         std::vector<std::string> results = ResultColumnNames(mode);
+        const std::vector<std::string> classes = ClassColumnNames(classes_);
+        results.insert(std::find(results.begin(), results.end(), "texture_class") + 1, classes.begin(), classes.end());
         results.push_back("error");
         for (const std::string& name : UniqueColumnNames(header_.names, results)) {
             row_.push_back(sep_);
@@ -188,10 +198,15 @@ public:
         }
         if (const auto* problem = std::get_if<std::string>(&sample)) {
             AppendEmptyResults(row_, sep_);
+            AppendEmptyClassColumns(row_, classes_, sep_);
             row_.push_back(sep_);
             AppendField(row_, *problem, sep_);
         } else {
-            row_.append(results_.Columns(std::get<UsedTexture>(sample)));
+            const UsedTexture& texture = std::get<UsedTexture>(sample);
+            const ResultCache::Columns& results = results_.Of(texture);
+            row_.append(results.text, 0, results.classEnd);
+            AppendClassColumns(row_, classes_, texture.clayValue, texture.sandValue, sep_);
+            row_.append(results.text, results.classEnd);
             row_.push_back(sep_);  // no error
         }
         End();
@@ -212,6 +227,7 @@ private:
     Output& output_;
     const InputHeader& header_;
     ResultCache results_;
+    const ClassChoice& classes_;
     char sep_;
     std::string_view lineEnd_;
     std::string row_;  // reused: no allocation per row once grown
@@ -248,7 +264,7 @@ private:
 }  // namespace
 
 int RunBatch(int inputFd, const std::string& inputName, Output& output, const BatchSettings& settings,
-             std::FILE* messages) {
+             std::FILE* messages, PlotSamples* plot) {
     InputDecoder decoder(inputFd, settings.encoding);
     CsvReader reader(decoder);
     const bool byteOrderMark = reader.SkipByteOrderMark() || decoder.Utf16ByteOrderMark();
@@ -264,13 +280,19 @@ int RunBatch(int inputFd, const std::string& inputName, Output& output, const Ba
     const SampleRules rules{settings.scale, settings.normalize, sep != ','};
 
     if (byteOrderMark) output.Write(kByteOrderMark);
-    TableWriter table(output, header, style, sep, lineEnd);
+    TableWriter table(output, header, style, settings.classes.choice, sep, lineEnd);
     table.Header(settings.mode);
     RowMessages bad(messages, inputName);
     long rowCount = 0;
     auto process = [&](CsvRecord& row) {
         ++rowCount;
-        const auto sample = SampleOf(row, header, rules);
+        auto sample = SampleOf(row, header, rules);
+        if (auto* texture = std::get_if<UsedTexture>(&sample)) {
+            MoveToModelLimit(*texture, settings.classes.choice.inputLimitUm);
+            if (plot) AddToPlot(*plot, settings.classes, *texture);
+        } else if (plot) {
+            plot->AddLeftOut();
+        }
         table.Row(row, sample);
         if (const auto* problem = std::get_if<std::string>(&sample)) bad.Bad(row.line, *problem);
     };

@@ -4,6 +4,7 @@
 #include <charconv>
 #include <system_error>
 
+#include "batch/class_columns.h"
 #include "model/numbertext.h"
 #include "model/shown_quantities.h"
 #include "model/texture_class.h"
@@ -109,17 +110,21 @@ std::vector<std::string> ResultColumnNames(NumberMode mode) {
 std::vector<std::string> AllResultColumnNames() {
     std::vector<std::string> names = ResultColumnNames(NumberMode::Exact);
     for (std::string& name : ResultColumnNames(NumberMode::AsShown)) names.push_back(std::move(name));
+    for (std::string& name : ClassColumnNames({{TClassSystem::Hypres, TClassSystem::Uk, TClassSystem::Ka5}})) {
+        names.push_back(std::move(name));
+    }
     names.push_back("error");
     return names;
 }
 
 void AppendResults(std::string& out, const UsedTexture& texture, const TSoilWaterProps& props,
-                   NumberStyle style, char separator) {
+                   NumberStyle style, char separator, std::size_t* classEnd) {
     ResultWriter w(out, style, separator);
     w.Integer(texture.clay);
     w.Integer(texture.sand);
     w.Integer(100 - texture.clay - texture.sand);
     w.Text(TextureClassName(TextureClassOf(texture.clay, texture.sand)));
+    if (classEnd) *classEnd = out.size();
     w.Fraction(props.Saturation);
     w.Fraction(props.FieldCapacity);
     w.Fraction(props.WiltingPoint);

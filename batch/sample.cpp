@@ -171,7 +171,7 @@ std::variant<UsedTexture, std::string> CheckSample(const SampleTexts& texts, con
         return "clay + sand is over 100 (" + QuotedForMessage(Trimmed(texts.clay)) + " + " +
                QuotedForMessage(Trimmed(texts.sand)) + ")";
     }
-    return UsedTexture{WholePercentUsed(clay), WholePercentUsed(sand)};
+    return UsedTexture{WholePercentUsed(clay), WholePercentUsed(sand), clay, sand};
 }
 
 std::string QuotedForMessage(std::string_view text) {

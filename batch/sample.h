@@ -61,6 +61,7 @@ struct SampleTexts {
 struct UsedTexture {
     std::int32_t clay;  // whole percent, 0..100
     std::int32_t sand;  // whole percent, 0..100 - clay
+    double clayValue = 0, sandValue = 0;  // percent as read (after scaling), for the class columns
 };
 
 // The texture to compute, or the message saying why there is none: a value
