@@ -163,8 +163,10 @@ SampleTexts2006 Texts2006(const CsvRecord& record, const InputHeader& header, bo
 // The result columns of a row (each after a separator), or why it has none.
 struct RowResults {
     std::string_view columns;
-    std::string problem;  // "" when computed
-    bool warned = false;  // computed, with a warning
+    std::size_t classEnd = 0;                // in columns, just after texture_class
+    std::optional<UsedTexture> texture = {};  // computed: the texture, for class columns and plot
+    std::string problem = {};                 // "" when computed
+    bool warned = false;                      // computed, with a warning
 };
 
 // Appends the input columns of a row whose field count differs from the
@@ -192,32 +194,42 @@ void AppendMisfitColumns(std::string& row, const CsvRecord& record, std::size_t 
 // most), and rows with a texture seen before copy its text.
 class ResultCache {
 public:
-    ResultCache(NumberStyle style, char sep) : style_(style), sep_(sep), texts_(101 * 101) {}
+    struct Columns {
+        std::string text;
+        std::size_t classEnd = 0;  // in text, just after texture_class
+    };
 
-    const std::string& Columns(const UsedTexture& texture) {
-        std::string& text = texts_[static_cast<std::size_t>(texture.clay * 101 + texture.sand)];
-        if (text.empty()) AppendResults(text, texture, ComputeSoilWater(texture.clay, texture.sand), style_, sep_);
-        return text;
+    ResultCache(NumberStyle style, char sep) : style_(style), sep_(sep), columns_(101 * 101) {}
+
+    const Columns& Of(const UsedTexture& texture) {
+        Columns& c = columns_[static_cast<std::size_t>(texture.clay * 101 + texture.sand)];
+        if (c.text.empty()) {
+            AppendResults(c.text, texture, ComputeSoilWater(texture.clay, texture.sand), style_, sep_, &c.classEnd);
+        }
+        return c;
     }
 
 private:
     NumberStyle style_;
     char sep_;
-    std::vector<std::string> texts_;  // by clay * 101 + sand; empty until met
+    std::vector<Columns> columns_;  // by clay * 101 + sand; empty until met
 };
 
 // Writes the header and the rows: the input's columns (less earlier
 // results), then the results and the error column.
 class TableWriter {
 public:
-    TableWriter(Output& output, const InputHeader& header, std::vector<std::string> resultNames, char sep,
-                std::string_view lineEnd)
-        : output_(output), header_(header), resultNames_(std::move(resultNames)), sep_(sep), lineEnd_(lineEnd) {}
+    TableWriter(Output& output, const InputHeader& header, std::vector<std::string> resultNames,
+                const ClassChoice& classes, char sep, std::string_view lineEnd)
+        : output_(output), header_(header), resultNames_(std::move(resultNames)), classes_(classes), sep_(sep),
+          lineEnd_(lineEnd) {}
 
     void Header() {
         row_.clear();
         AppendInputColumns(header_.names, header_.kept);
         std::vector<std::string> results = resultNames_;
+        const std::vector<std::string> classes = ClassColumnNames(classes_);
+        results.insert(std::find(results.begin(), results.end(), "texture_class") + 1, classes.begin(), classes.end());
         results.push_back("error");
         for (const std::string& name : UniqueColumnNames(header_.names, results)) {
             row_.push_back(sep_);
@@ -236,10 +248,13 @@ public:
         }
         if (!results.problem.empty()) {
             row_.append(resultNames_.size(), sep_);  // empty results
+            AppendEmptyClassColumns(row_, classes_, sep_);
             row_.push_back(sep_);
             AppendField(row_, results.problem, sep_);
         } else {
-            row_.append(results.columns);
+            row_.append(results.columns.substr(0, results.classEnd));
+            AppendClassColumns(row_, classes_, results.texture->clayValue, results.texture->sandValue, sep_);
+            row_.append(results.columns.substr(results.classEnd));
             row_.push_back(sep_);  // no error
         }
         End();
@@ -260,6 +275,7 @@ private:
     Output& output_;
     const InputHeader& header_;
     std::vector<std::string> resultNames_;
+    const ClassChoice& classes_;
     char sep_;
     std::string_view lineEnd_;
     std::string row_;  // reused: no allocation per row once grown
@@ -320,16 +336,20 @@ public:
 
     RowResults Of(CsvRecord& record) {
         std::string problem = RecordProblem(record, header_);
-        if (!problem.empty()) return {{}, std::move(problem)};
+        if (!problem.empty()) return {{}, 0, {}, std::move(problem)};
+        const double inputLimitUm = settings_.classes.choice.inputLimitUm;
         if (settings_.model == SoilModel::Saxton2006) {
-            if (!results2006_.Compute(Texts2006(record, header_, settings_.organicCarbon), rules_)) {
-                return {{}, results2006_.Problem()};
+            if (!results2006_.Compute(Texts2006(record, header_, settings_.organicCarbon), rules_, inputLimitUm)) {
+                return {{}, 0, {}, results2006_.Problem()};
             }
-            return {results2006_.Text(), {}, results2006_.Warned()};
+            return {results2006_.Text(), results2006_.ClassEnd(), results2006_.Texture(), {}, results2006_.Warned()};
         }
         auto sample = CheckSample(TextureTexts(record, header_), rules_);
-        if (auto* reason = std::get_if<std::string>(&sample)) return {{}, std::move(*reason)};
-        return {cache1986_.Columns(std::get<UsedTexture>(sample)), {}};
+        if (auto* reason = std::get_if<std::string>(&sample)) return {{}, 0, {}, std::move(*reason)};
+        UsedTexture& texture = std::get<UsedTexture>(sample);
+        MoveToModelLimit(texture, inputLimitUm);
+        const ResultCache::Columns& columns = cache1986_.Of(texture);
+        return {columns.text, columns.classEnd, texture};
     }
 
 private:
@@ -343,7 +363,7 @@ private:
 }  // namespace
 
 int RunBatch(int inputFd, const std::string& inputName, Output& output, const BatchSettings& settings,
-             std::FILE* messages) {
+             std::FILE* messages, PlotSamples* plot) {
     InputDecoder decoder(inputFd, settings.encoding);
     CsvReader reader(decoder);
     const bool byteOrderMark = reader.SkipByteOrderMark() || decoder.Utf16ByteOrderMark();
@@ -360,13 +380,17 @@ int RunBatch(int inputFd, const std::string& inputName, Output& output, const Ba
 
     if (byteOrderMark) output.Write(kByteOrderMark);
     RowComputer computer(settings, header, style, sep, rules);
-    TableWriter table(output, header, computer.ResultNames(), sep, lineEnd);
+    TableWriter table(output, header, computer.ResultNames(), settings.classes.choice, sep, lineEnd);
     table.Header();
     RowMessages bad(messages, inputName);
     long rowCount = 0;
     auto process = [&](CsvRecord& row) {
         ++rowCount;
         const RowResults results = computer.Of(row);
+        if (plot) {
+            if (results.texture) AddToPlot(*plot, settings.classes, *results.texture);
+            else plot->AddLeftOut();
+        }
         table.Row(row, results);
         if (!results.problem.empty()) bad.Bad(row.line, results.problem);
         if (results.warned) bad.Warned();

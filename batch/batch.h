@@ -5,6 +5,7 @@
 #include <string>
 
 #include "batch/options.h"
+#include "batch/plot_samples.h"
 #include "batch/output.h"
 
 namespace texwater::batch {
@@ -25,8 +26,9 @@ inline constexpr std::size_t kLookAheadRows = 100;
 // with their line numbers, then a count of the rest and of all bad rows.
 // Returns kAllRowsGood or kSomeRowsBad. Throws InputError when the input
 // cannot be read on, OutputError when the output cannot be written; output
-// is not committed.
+// is not committed. plot, when given, gathers every row for the plot of
+// settings.classes.plotSystem.
 int RunBatch(int inputFd, const std::string& inputName, Output& output, const BatchSettings& settings,
-             std::FILE* messages);
+             std::FILE* messages, PlotSamples* plot = nullptr);
 
 }  // namespace texwater::batch

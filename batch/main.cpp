@@ -39,9 +39,18 @@ int Run(const Options& options) {
     } catch (const OutputError& e) {
         return Fail(options.output, e.what());
     }
+    const ClassSettings& classes = options.settings.classes;
+    std::optional<PlotSamples> plot;
+    if (!classes.plotPath.empty()) plot.emplace();
     try {
-        const int code = RunBatch(fd, inputName, *output, options.settings, stderr);
+        const int code = RunBatch(fd, inputName, *output, options.settings, stderr, plot ? &*plot : nullptr);
         output->Commit();
+        if (!plot) return code;
+        try {
+            WritePlot(classes.plotPath, classes.plotSystem, *plot, inputName, classes.choice.inputLimitUm);
+        } catch (const OutputError& e) {
+            return Fail(classes.plotPath, e.what());  // the table is written: only the plot is lost
+        }
         return code;
     } catch (const InputError& e) {
         return Fail(inputName, e.what(), e.line);

@@ -1,10 +1,13 @@
 #include "batch/model2006_columns.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <utility>
 
+#include "batch/class_columns.h"
 #include "batch/result_writer.h"
 #include "model/extended.h"
+#include "model/numbertext.h"
 #include "model/shown_quantities.h"
 #include "model/texture_class.h"
 
@@ -89,15 +92,16 @@ std::vector<std::string> Model2006ColumnNames(NumberMode mode) {
 }
 
 void AppendModel2006Results(std::string& out, const TSoilSample2006& sample, const TSoilWater2006Result& result,
-                            NumberStyle style, char separator) {
+                            NumberStyle style, char separator, std::size_t* classEnd) {
     ResultWriter w(out, style, separator);
     AppendTexture(w, sample);
+    if (classEnd) *classEnd = out.size();
     AppendShared(w, SharedProps(result.Props));
     AppendOwn(w, result.Props);
     w.Field(result.Warning);
 }
 
-bool Model2006Results::Compute(const SampleTexts2006& texts, const SampleRules& rules) {
+bool Model2006Results::Compute(const SampleTexts2006& texts, const SampleRules& rules, double inputLimitUm) {
     text_.clear();
     warned_ = false;
     auto sample = CheckSample2006(texts, rules);
@@ -105,13 +109,18 @@ bool Model2006Results::Compute(const SampleTexts2006& texts, const SampleRules& 
         problem_ = std::move(*problem);
         return false;
     }
-    const TSoilSample2006& s = std::get<TSoilSample2006>(sample);
+    TSoilSample2006& s = std::get<TSoilSample2006>(sample);
+    const double inputSand = s.Sand;
+    s.Sand = SandAtSystemLimit(TClassSystem::Usda, s.Clay, inputSand, inputLimitUm);
     TSoilWater2006Result result = ComputeSoilWater2006(s);
     if (!result.IsComputed()) {
         problem_ = std::move(result.Refusal);
         return false;
     }
-    AppendModel2006Results(text_, s, result, style_, separator_);
+    AppendModel2006Results(text_, s, result, style_, separator_, &classEnd_);
+    const auto clay = static_cast<std::int32_t>(RoundHalfEven(X(s.Clay)));
+    const auto sand = static_cast<std::int32_t>(RoundHalfEven(X(s.Sand)));
+    texture_ = {clay, std::min(sand, 100 - clay), s.Clay, inputSand};
     warned_ = !result.Warning.empty();
     return true;
 }

@@ -18,6 +18,7 @@
 //   clay, sand used as given, not rounded; silt = 100 - clay - sand
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -34,21 +35,28 @@ std::vector<std::string> Model2006ColumnNames(NumberMode mode);
 // Appends every result column of a computed sample, each after a separator:
 // its clay and sand as the model took them, the results, and the warning.
 // Precondition: result.IsComputed().
+// classEnd, when given, receives the size of out just after texture_class
+// (where class columns go).
 void AppendModel2006Results(std::string& out, const TSoilSample2006& sample, const TSoilWater2006Result& result,
-                            NumberStyle style, char separator);
+                            NumberStyle style, char separator, std::size_t* classEnd = nullptr);
 
 // A row's sample computed and written, one row after another.
 class Model2006Results {
 public:
     Model2006Results(NumberStyle style, char separator) : style_(style), separator_(separator) {}
 
-    // Computes the sample of texts: true when computed, with the result
-    // columns in Text() (each after a separator) and Warned() telling
-    // whether the warning column says anything; false with the reason in
-    // Problem() (the inputs' or the model's refusal).
-    bool Compute(const SampleTexts2006& texts, const SampleRules& rules);
+    // Computes the sample of texts, its sand moved from the input's
+    // silt/sand limit (inputLimitUm, µm) to the model's 50 µm: true when
+    // computed, with the result columns in Text() (each after a separator),
+    // ClassEnd() just after texture_class, Texture() (whole percents at
+    // 50 µm for the plot, the input's values for the class columns) and
+    // Warned() telling whether the warning column says anything; false with
+    // the reason in Problem() (the inputs' or the model's refusal).
+    bool Compute(const SampleTexts2006& texts, const SampleRules& rules, double inputLimitUm);
 
     const std::string& Text() const { return text_; }
+    std::size_t ClassEnd() const { return classEnd_; }
+    const UsedTexture& Texture() const { return texture_; }
     const std::string& Problem() const { return problem_; }
     bool Warned() const { return warned_; }
 
@@ -56,6 +64,8 @@ private:
     NumberStyle style_;
     char separator_;
     std::string text_;  // reused: no allocation per row once grown
+    std::size_t classEnd_ = 0;
+    UsedTexture texture_{};
     std::string problem_;
     bool warned_ = false;
 };

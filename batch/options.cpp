@@ -92,6 +92,7 @@ Options ParseOptions(int argc, const char* const argv[]) {
             settings.encoding = value("an encoding name");
         } else if (arg == "--decimal") {
             settings.decimal = DecimalMark(value("comma or point"));
+        } else if (ReadClassOption(arg, value, settings.classes)) {
         } else if (const Quantity* quantity = QuantityOfOption(arg)) {
             const std::string column = value("a column name");
             if (column.empty()) throw UsageError("option " + std::string(arg) + " needs a column name, not ''");
@@ -109,6 +110,7 @@ Options ParseOptions(int argc, const char* const argv[]) {
         }
     }
     CheckModelOptions(settings);
+    CheckClassOptions(settings.classes);
     return options;
 }
 
@@ -142,6 +144,12 @@ std::string UsageText() {
            "      --encoding NAME  the input's encoding, as iconv names it (windows-1252);\n"
            "                     default UTF-8, or UTF-16 with a byte-order mark\n"
            "      --decimal comma|point  the decimal mark written; default: the input's\n"
+           "      --classes usda,hypres,uk,ka5  texture classes of these systems too, in\n"
+           "                     columns class_hypres, class_uk, class_ka5 (default usda)\n"
+           "      --sand-limit 50|60|63  the silt/sand limit of the input's sand, in µm\n"
+           "                     (default 50); moved to 50 µm for the model\n"
+           "      --plot FILE.svg  draw the samples on the texture triangle, as SVG\n"
+           "      --plot-system usda|hypres|uk|ka5  the classes drawn (default usda)\n"
            "  -h, --help         print this help and exit\n"
            "      --version      print the version and exit\n"
            "\n"

@@ -5,6 +5,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "batch/class_columns.h"
 #include "batch/quantities.h"
 #include "batch/results.h"
 #include "batch/sample.h"
@@ -21,6 +22,7 @@ struct BatchSettings {
     ColumnOptions columns;        // --clay NAME ..
     std::string encoding;         // "" : UTF-8, or UTF-16 by its byte-order mark
     std::optional<char> decimal;  // the decimal mark written; nullopt: as the input's
+    ClassSettings classes;        // --classes, --sand-limit, --plot, --plot-system
 };
 
 struct Options {

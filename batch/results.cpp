@@ -1,5 +1,6 @@
 #include "batch/results.h"
 
+#include "batch/class_columns.h"
 #include "batch/model2006_columns.h"
 #include "batch/result_writer.h"
 #include "model/numbertext.h"
@@ -27,17 +28,21 @@ std::vector<std::string> AllResultColumnNames() {
         for (std::string& name : ResultColumnNames(mode)) names.push_back(std::move(name));
         for (std::string& name : Model2006ColumnNames(mode)) names.push_back(std::move(name));
     }
+    for (std::string& name : ClassColumnNames({{TClassSystem::Hypres, TClassSystem::Uk, TClassSystem::Ka5}})) {
+        names.push_back(std::move(name));
+    }
     names.push_back("error");
     return names;
 }
 
 void AppendResults(std::string& out, const UsedTexture& texture, const TSoilWaterProps& props,
-                   NumberStyle style, char separator) {
+                   NumberStyle style, char separator, std::size_t* classEnd) {
     ResultWriter w(out, style, separator);
     w.Integer(texture.clay);
     w.Integer(texture.sand);
     w.Integer(100 - texture.clay - texture.sand);
     w.Text(TextureClassName(TextureClassOf(texture.clay, texture.sand)));
+    if (classEnd) *classEnd = out.size();
     w.Fraction(props.Saturation);
     w.Fraction(props.FieldCapacity);
     w.Fraction(props.WiltingPoint);

@@ -40,8 +40,9 @@ std::vector<std::string> AllResultColumnNames();
 
 // Appends every result column of texture, each after a separator.
 // drainage_l_h and drainage_h stay empty where field capacity is not below
-// saturation, as the window hides them.
+// saturation, as the window hides them. classEnd, when given, receives the
+// size of out just after texture_class (where class columns go).
 void AppendResults(std::string& out, const UsedTexture& texture, const TSoilWaterProps& props,
-                   NumberStyle style, char separator);
+                   NumberStyle style, char separator, std::size_t* classEnd = nullptr);
 
 }  // namespace texwater::batch

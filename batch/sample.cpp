@@ -179,7 +179,7 @@ std::variant<UsedTexture, std::string> CheckSample(const SampleTexts& texts, con
     auto texture = CheckTexture(texts, rules);
     if (auto* problem = std::get_if<std::string>(&texture)) return std::move(*problem);
     const PercentTexture& percent = std::get<PercentTexture>(texture);
-    return UsedTexture{WholePercentUsed(percent.clay), WholePercentUsed(percent.sand)};
+    return UsedTexture{WholePercentUsed(percent.clay), WholePercentUsed(percent.sand), percent.clay, percent.sand};
 }
 
 std::string QuotedForMessage(std::string_view text) {

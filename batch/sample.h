@@ -61,6 +61,7 @@ struct SampleTexts {
 struct UsedTexture {
     std::int32_t clay;  // whole percent, 0..100
     std::int32_t sand;  // whole percent, 0..100 - clay
+    double clayValue = 0, sandValue = 0;  // percent as read (after scaling), for the class columns
 };
 
 // Clay and sand in percent as the model is given them unrounded: after

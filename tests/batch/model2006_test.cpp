@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "model/extended.h"
+#include "model/particle_size.h"
 #include "model/shown_quantities.h"
 #include "model/soilwater2006.h"
 #include "model/texture_class.h"
@@ -310,6 +311,30 @@ TEST(Model2006, AsShownPrintsTable3OfThePaper) {
         EXPECT_EQ(out[ColumnIndex(header, "ksat_cm_h")], row.ksat);
         EXPECT_EQ(out[ColumnIndex(header, "matric_density")], row.density);
         EXPECT_EQ(out[ColumnIndex(header, "bulk_density")], row.density);
+    }
+}
+
+// --classes and --sand-limit work with the 2006 model as with the 1986 one:
+// the class columns follow texture_class, and the model reads the input's
+// sand moved to its own 50 µm limit, unrounded.
+TEST(Model2006, ClassColumnsAndSandLimit) {
+    const BatchRun run =
+        RunProgram({"--model", "2006", "--classes", "hypres,uk", "--sand-limit", "63"}, "id,clay,sand,om\nA,20,40,2.5\n");
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const auto rows = ParseCsv(run.out, ',');
+    ASSERT_EQ(rows.size(), 2u);
+    const auto& header = rows[0];
+    const std::size_t textureClass = ColumnIndex(header, "texture_class");
+    EXPECT_EQ(ColumnIndex(header, "class_hypres"), textureClass + 1);
+    EXPECT_EQ(ColumnIndex(header, "class_uk"), textureClass + 2);
+    EXPECT_NE(rows[1][textureClass + 1], "");
+    EXPECT_NE(rows[1][textureClass + 2], "");
+    const TSoilSample2006 sample{SandAtLimit(20, 40, 63, 50), 20, 2.5};
+    ASSERT_NE(sample.Sand, 40);
+    const TSoilWater2006Result result = ComputeSoilWater2006(sample);
+    ASSERT_TRUE(result.IsComputed());
+    for (const auto& [name, value] : ExpectedNumbers(sample, result.Props)) {
+        EXPECT_TRUE(ReadsBackTo(rows[1][ColumnIndex(header, name)], '.', value)) << name;
     }
 }
 

@@ -10,28 +10,11 @@ PROGRAM=$1
 CLOSER=$2
 [ -x "$PROGRAM" ] || fail "program '$PROGRAM' not found"
 
-# no_display ENVIRONMENT...: the program in exactly this environment (and a
-# PATH) must end with code 1 and print one "no display" line, nothing else.
-no_display() {
-    local status lines
-    env -i PATH="$PATH" "$@" timeout 20 "$PROGRAM" >"$E2E_TMP/out" 2>"$E2E_TMP/err"
-    status=$?
-    lines=$(wc -l <"$E2E_TMP/err")
-    [ "$status" = 1 ] || fail "with '$*': exit code $status, expected 1; stderr: $(cat "$E2E_TMP/err")"
-    [ "$lines" = 1 ] && grep -q '^texwater: no display: run it in a desktop session (.*)$' "$E2E_TMP/err" ||
-        fail "with '$*': stderr is not one 'no display' line:"$'\n'"$(cat "$E2E_TMP/err")"
-    [ ! -s "$E2E_TMP/out" ] || fail "with '$*': wrote to stdout: $(cat "$E2E_TMP/out")"
-}
-no_display
-no_display DISPLAY= WAYLAND_DISPLAY=
-no_display QT_QPA_PLATFORM=xcb WAYLAND_DISPLAY=wayland-texwater-test
-no_display QT_QPA_PLATFORM=wayland DISPLAY=:99
-no_display QT_QPA_PLATFORM='wayland;xcb'
-
-# unreachable PATTERN ENVIRONMENT...: a display is set but nothing answers
-# there; the program must end with code 1 and print one line matching PATTERN
-# (an extended regular expression), nothing else.
-unreachable() {
+# one_line_exit PATTERN ENVIRONMENT...: the program in exactly this
+# environment (a PATH and an empty runtime folder aside) must end with code 1
+# and print one line matching PATTERN (an extended regular expression) on
+# stderr, nothing else.
+one_line_exit() {
     local pattern=$1 status lines
     shift
     mkdir -p -m 700 "$E2E_TMP/empty-runtime"
@@ -44,18 +27,28 @@ unreachable() {
         fail "with '$*': stderr is not one line matching '$pattern':"$'\n'"$(cat "$E2E_TMP/err")"
     [ ! -s "$E2E_TMP/out" ] || fail "with '$*': wrote to stdout: $(cat "$E2E_TMP/out")"
 }
-# A display number with no X server: neither its socket nor its lock file.
+
+# No display variable set at all: found before Qt starts.
+no_display() { one_line_exit 'texwater: no display: run it in a desktop session \(.*\)' "$@"; }
+no_display
+no_display DISPLAY= WAYLAND_DISPLAY=
+no_display QT_QPA_PLATFORM=xcb WAYLAND_DISPLAY=wayland-texwater-test
+no_display QT_QPA_PLATFORM=wayland DISPLAY=:99
+no_display QT_QPA_PLATFORM='wayland;xcb'
+
+# A display is set but nothing answers there: a display number with no X
+# server, neither its socket nor its lock file.
 dead=400
 while [ -e "/tmp/.X11-unix/X$dead" ] || [ -e "/tmp/.X$dead-lock" ]; do dead=$((dead + 1)); done
 no_x="texwater: cannot open display :$dead \(is an X server running there, and may this user connect\?\)"
-unreachable "$no_x" DISPLAY=":$dead"
-unreachable "$no_x" QT_QPA_PLATFORM=xcb DISPLAY=":$dead"
+one_line_exit "$no_x" DISPLAY=":$dead"
+one_line_exit "$no_x" QT_QPA_PLATFORM=xcb DISPLAY=":$dead"
 # Nothing listens at the Wayland display (on a machine without Qt's Wayland
 # platform, that is what the line says), and no X display is set either.
 wayland_failed='texwater: (Qt.s "wayland" platform is not installed|cannot connect to the Wayland display wayland-texwater-test)'
-unreachable "$wayland_failed, and DISPLAY is unset \(.*\)" WAYLAND_DISPLAY=wayland-texwater-test
-unreachable "$wayland_failed \(.*\)" QT_QPA_PLATFORM=wayland WAYLAND_DISPLAY=wayland-texwater-test
-unreachable "$wayland_failed, and cannot open display :$dead \(.*\)" \
+one_line_exit "$wayland_failed, and DISPLAY is unset \(.*\)" WAYLAND_DISPLAY=wayland-texwater-test
+one_line_exit "$wayland_failed \(.*\)" QT_QPA_PLATFORM=wayland WAYLAND_DISPLAY=wayland-texwater-test
+one_line_exit "$wayland_failed, and cannot open display :$dead \(.*\)" \
     QT_QPA_PLATFORM='wayland;xcb' WAYLAND_DISPLAY=wayland-texwater-test DISPLAY=":$dead"
 
 # start_with NAME ENVIRONMENT... -- ARGUMENTS...: starts the program through a

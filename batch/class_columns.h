@@ -1,0 +1,80 @@
+// The class columns beside texture_class: each chosen system's class of the
+// sample, read at the system's own silt/sand limit, and the options that
+// choose them.
+//
+// Glossary
+//   input limit   the silt/sand limit of the input's own sand, µm: 50
+//                 (USDA, the default), 60 or 63
+//   sand at L     the input's sand moved to the limit L µm by log-linear
+//                 interpolation (model/particle_size.h): an approximation,
+//                 used only where L differs from the input limit
+//   class column  class_hypres, class_uk, class_ka5, in that order, for the
+//                 systems chosen; USDA is texture_class, always written
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "batch/sample.h"
+#include "model/texture_systems.h"
+
+namespace texwater::batch {
+
+struct ClassChoice {
+    std::vector<TClassSystem> columns;  // systems with a class_* column, in column order
+    double inputLimitUm = 50;
+};
+
+// What --classes, --sand-limit, --plot and --plot-system ask for.
+struct ClassSettings {
+    ClassChoice choice;
+    std::string plotPath;  // "" : no plot
+    TClassSystem plotSystem = TClassSystem::Usda;
+    bool plotSystemGiven = false;
+};
+
+// Reads the option name (without "=value") if it is one of the four, its
+// value from value(what the value is, for the message). False for other
+// options; throws UsageError for a bad value.
+bool ReadClassOption(std::string_view name, const std::function<std::string(const char*)>& value,
+                     ClassSettings& settings);
+
+// Throws UsageError where the options do not fit together: --plot-system
+// without --plot.
+void CheckClassOptions(const ClassSettings& settings);
+
+// The systems of a --classes value, "usda,hypres,uk,ka5" or any subset (each
+// at most once, no spaces); nullopt for anything else. usda is accepted and
+// adds no column: texture_class is the USDA class.
+std::optional<std::vector<TClassSystem>> ParseClassList(std::string_view text);
+
+// The limit of a --sand-limit value: "50", "60" or "63"; nullopt otherwise.
+std::optional<double> ParseSandLimit(std::string_view text);
+
+// The system of a --plot-system value: usda, hypres, uk or ka5.
+std::optional<TClassSystem> ParsePlotSystem(std::string_view text);
+
+// "class_hypres", ... for the chosen columns.
+std::vector<std::string> ClassColumnNames(const ClassChoice& choice);
+
+// The input's sand at the system's limit (moved only where the limits differ).
+double SandAtSystemLimit(TClassSystem system, double clay, double inputSand, double inputLimitUm);
+
+// The class of the input's clay and sand in system, read at its own limit.
+int SampleClass(TClassSystem system, double clay, double inputSand, double inputLimitUm);
+
+// Moves the used texture's sand to 50 µm, the limit the model reads sand at,
+// when the input's limit is another (an approximation): sand_used is then
+// the whole percent of the input's sand at 50 µm.
+void MoveToModelLimit(UsedTexture& texture, double inputLimitUm);
+
+// Appends each chosen column's class name, each after a separator.
+void AppendClassColumns(std::string& out, const ClassChoice& choice, double clay, double inputSand, char separator);
+
+// Appends as many empty columns, each after a separator.
+void AppendEmptyClassColumns(std::string& out, const ClassChoice& choice, char separator);
+
+}  // namespace texwater::batch
