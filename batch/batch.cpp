@@ -7,6 +7,7 @@
 #include "batch/csv_writer.h"
 #include "batch/header.h"
 #include "batch/input_decoder.h"
+#include "batch/model2006_columns.h"
 #include "model/soilwater.h"
 
 namespace texwater::batch {
@@ -33,9 +34,30 @@ InputHeader ReadInputHeader(CsvReader& reader, CsvRecord& record, const BatchSet
     std::string_view head = reader.Peek(kFirstLineChecked);
     if (head.empty()) throw InputError("empty: no header line");
     if (HasControls(head.substr(0, head.find('\n')))) throw InputError("not text");
-    reader.SetSeparator(DetectSeparator(reader, settings.columns));
+    const auto quantities = QuantitiesRead(settings.model, settings.organicCarbon);
+    reader.SetSeparator(DetectSeparator(reader, settings.columns, quantities));
     reader.Next(record);
-    return ReadHeader(record, settings.columns);
+    InputHeader header;
+    try {
+        header = ReadHeader(record, settings.columns, quantities);
+    } catch (const InputError& e) {
+        // A 2006 table with organic carbon only: say how to read it.
+        const std::vector<std::string> names(record.fields.begin(),
+                                             record.fields.begin() + static_cast<std::ptrdiff_t>(record.count));
+        if (settings.model != SoilModel::Saxton2006 || settings.organicCarbon ||
+            !HasRequiredColumns(names, settings.columns, kQuantities2006FromCarbon)) {
+            throw;
+        }
+        throw InputError(std::string(e.what()) + "; for its organic carbon column, --om-from-oc reads organic "
+                                                 "matter as 1.724 x organic carbon",
+                         e.line);
+    }
+    if (settings.organicCarbon && header.Has(kOrganicMatter)) {
+        throw InputError("the header has an organic matter column (\"" + header.names[header.Column(kOrganicMatter)] +
+                             "\"): --om-from-oc reads organic carbon only for tables without one",
+                         record.line);
+    }
+    return header;
 }
 
 // The data rows: blank lines (empty, blanks or separators only) skipped,
@@ -110,15 +132,42 @@ std::string FieldCountProblem(const CsvRecord& record, std::size_t columns) {
     return problem;
 }
 
-// The sample of a row, as the model is given it, or why there is none.
-std::variant<UsedTexture, std::string> SampleOf(CsvRecord& record, const InputHeader& header,
-                                                const SampleRules& rules) {
+// Why the row's fields cannot be read as a sample, or "".
+std::string RecordProblem(CsvRecord& record, const InputHeader& header) {
     if (record.unclosedQuote) return "a quoted field is not closed before the end of the input";
     if (!FitToHeader(record, header)) return FieldCountProblem(record, header.fields);
-    SampleTexts texts{record.Field(header.Column(kClay)), record.Field(header.Column(kSand)), std::nullopt};
-    if (header.Has(kSilt)) texts.silt = record.Field(header.Column(kSilt));
-    return CheckSample(texts, rules);
+    return {};
 }
+
+// The field of quantity q, when the table has its column.
+std::optional<std::string_view> FieldOf(const CsvRecord& record, const InputHeader& header, QuantityIndex q) {
+    if (!header.Has(q)) return std::nullopt;
+    return record.Field(header.Column(q));
+}
+
+SampleTexts TextureTexts(const CsvRecord& record, const InputHeader& header) {
+    return {record.Field(header.Column(kClay)), record.Field(header.Column(kSand)), FieldOf(record, header, kSilt)};
+}
+
+SampleTexts2006 Texts2006(const CsvRecord& record, const InputHeader& header, bool organicCarbon) {
+    SampleTexts2006 texts;
+    texts.texture = TextureTexts(record, header);
+    if (organicCarbon) texts.organicCarbon = FieldOf(record, header, kOrganicCarbon);
+    else texts.organicMatter = FieldOf(record, header, kOrganicMatter);
+    texts.densityFactor = FieldOf(record, header, kDensityFactor);
+    texts.gravel = FieldOf(record, header, kGravel);
+    texts.ec = FieldOf(record, header, kEc);
+    return texts;
+}
+
+// The result columns of a row (each after a separator), or why it has none.
+struct RowResults {
+    std::string_view columns;
+    std::size_t classEnd = 0;                // in columns, just after texture_class
+    std::optional<UsedTexture> texture = {};  // computed: the texture, for class columns and plot
+    std::string problem = {};                 // "" when computed
+    bool warned = false;                      // computed, with a warning
+};
 
 // Appends the input columns of a row whose field count differs from the
 // header's: missing fields stay empty; surplus fields are kept together, as
@@ -170,14 +219,15 @@ private:
 // results), then the results and the error column.
 class TableWriter {
 public:
-    TableWriter(Output& output, const InputHeader& header, NumberStyle style, const ClassChoice& classes, char sep,
-                std::string_view lineEnd)
-        : output_(output), header_(header), results_(style, sep), classes_(classes), sep_(sep), lineEnd_(lineEnd) {}
+    TableWriter(Output& output, const InputHeader& header, std::vector<std::string> resultNames,
+                const ClassChoice& classes, char sep, std::string_view lineEnd)
+        : output_(output), header_(header), resultNames_(std::move(resultNames)), classes_(classes), sep_(sep),
+          lineEnd_(lineEnd) {}
 
-    void Header(NumberMode mode) {
+    void Header() {
         row_.clear();
         AppendInputColumns(header_.names, header_.kept);
-        std::vector<std::string> results = ResultColumnNames(mode);
+        std::vector<std::string> results = resultNames_;
         const std::vector<std::string> classes = ClassColumnNames(classes_);
         results.insert(std::find(results.begin(), results.end(), "texture_class") + 1, classes.begin(), classes.end());
         results.push_back("error");
@@ -189,24 +239,22 @@ public:
     }
 
     // Writes the row with its results, or with its problem.
-    void Row(const CsvRecord& record, const std::variant<UsedTexture, std::string>& sample) {
+    void Row(const CsvRecord& record, const RowResults& results) {
         row_.clear();
         if (record.count != header_.fields) {
             AppendMisfitColumns(row_, record, header_.kept, sep_);
         } else {
             AppendInputColumns(record.fields, header_.kept);
         }
-        if (const auto* problem = std::get_if<std::string>(&sample)) {
-            AppendEmptyResults(row_, sep_);
+        if (!results.problem.empty()) {
+            row_.append(resultNames_.size(), sep_);  // empty results
             AppendEmptyClassColumns(row_, classes_, sep_);
             row_.push_back(sep_);
-            AppendField(row_, *problem, sep_);
+            AppendField(row_, results.problem, sep_);
         } else {
-            const UsedTexture& texture = std::get<UsedTexture>(sample);
-            const ResultCache::Columns& results = results_.Of(texture);
-            row_.append(results.text, 0, results.classEnd);
-            AppendClassColumns(row_, classes_, texture.clayValue, texture.sandValue, sep_);
-            row_.append(results.text, results.classEnd);
+            row_.append(results.columns.substr(0, results.classEnd));
+            AppendClassColumns(row_, classes_, results.texture->clayValue, results.texture->sandValue, sep_);
+            row_.append(results.columns.substr(results.classEnd));
             row_.push_back(sep_);  // no error
         }
         End();
@@ -226,7 +274,7 @@ private:
 
     Output& output_;
     const InputHeader& header_;
-    ResultCache results_;
+    std::vector<std::string> resultNames_;
     const ClassChoice& classes_;
     char sep_;
     std::string_view lineEnd_;
@@ -243,14 +291,26 @@ public:
             std::fprintf(stream_, "texwater-batch: %s:%ld: %s\n", inputName_.c_str(), line, problem.c_str());
         }
     }
+    void Warned() { ++warned_; }
+    // The closing line: rows with errors, and apart from them rows computed
+    // with a warning.
     void End(long rows) const {
         if (bad_ > kRowMessagesShown) {
             std::fprintf(stream_, "texwater-batch: %ld more rows had errors, not shown here\n",
                          bad_ - kRowMessagesShown);
         }
-        if (bad_ > 0) {
+        const char* const unit = rows == 1 ? "row" : "rows";
+        if (bad_ > 0 && warned_ > 0) {
+            std::fprintf(stream_,
+                         "texwater-batch: %ld of %ld %s had errors (see the error column); %ld more computed with a "
+                         "warning (see the warning column)\n",
+                         bad_, rows, unit, warned_);
+        } else if (bad_ > 0) {
             std::fprintf(stream_, "texwater-batch: %ld of %ld %s had errors (see the error column)\n", bad_, rows,
-                         rows == 1 ? "row" : "rows");
+                         unit);
+        } else if (warned_ > 0) {
+            std::fprintf(stream_, "texwater-batch: %ld of %ld %s computed with a warning (see the warning column)\n",
+                         warned_, rows, unit);
         }
     }
     bool Any() const { return bad_ > 0; }
@@ -259,6 +319,45 @@ private:
     std::FILE* stream_;
     const std::string& inputName_;
     long bad_ = 0;
+    long warned_ = 0;
+};
+
+// Each row's results with the run's model.
+class RowComputer {
+public:
+    RowComputer(const BatchSettings& settings, const InputHeader& header, NumberStyle style, char sep,
+                const SampleRules& rules)
+        : settings_(settings), header_(header), rules_(rules), cache1986_(style, sep), results2006_(style, sep) {}
+
+    std::vector<std::string> ResultNames() const {
+        return settings_.model == SoilModel::Saxton2006 ? Model2006ColumnNames(settings_.mode)
+                                                        : ResultColumnNames(settings_.mode);
+    }
+
+    RowResults Of(CsvRecord& record) {
+        std::string problem = RecordProblem(record, header_);
+        if (!problem.empty()) return {{}, 0, {}, std::move(problem)};
+        const double inputLimitUm = settings_.classes.choice.inputLimitUm;
+        if (settings_.model == SoilModel::Saxton2006) {
+            if (!results2006_.Compute(Texts2006(record, header_, settings_.organicCarbon), rules_, inputLimitUm)) {
+                return {{}, 0, {}, results2006_.Problem()};
+            }
+            return {results2006_.Text(), results2006_.ClassEnd(), results2006_.Texture(), {}, results2006_.Warned()};
+        }
+        auto sample = CheckSample(TextureTexts(record, header_), rules_);
+        if (auto* reason = std::get_if<std::string>(&sample)) return {{}, 0, {}, std::move(*reason)};
+        UsedTexture& texture = std::get<UsedTexture>(sample);
+        MoveToModelLimit(texture, inputLimitUm);
+        const ResultCache::Columns& columns = cache1986_.Of(texture);
+        return {columns.text, columns.classEnd, texture};
+    }
+
+private:
+    const BatchSettings& settings_;
+    const InputHeader& header_;
+    SampleRules rules_;
+    ResultCache cache1986_;
+    Model2006Results results2006_;
 };
 
 }  // namespace
@@ -280,21 +379,21 @@ int RunBatch(int inputFd, const std::string& inputName, Output& output, const Ba
     const SampleRules rules{settings.scale, settings.normalize, sep != ','};
 
     if (byteOrderMark) output.Write(kByteOrderMark);
-    TableWriter table(output, header, style, settings.classes.choice, sep, lineEnd);
-    table.Header(settings.mode);
+    RowComputer computer(settings, header, style, sep, rules);
+    TableWriter table(output, header, computer.ResultNames(), settings.classes.choice, sep, lineEnd);
+    table.Header();
     RowMessages bad(messages, inputName);
     long rowCount = 0;
     auto process = [&](CsvRecord& row) {
         ++rowCount;
-        auto sample = SampleOf(row, header, rules);
-        if (auto* texture = std::get_if<UsedTexture>(&sample)) {
-            MoveToModelLimit(*texture, settings.classes.choice.inputLimitUm);
-            if (plot) AddToPlot(*plot, settings.classes, *texture);
-        } else if (plot) {
-            plot->AddLeftOut();
+        const RowResults results = computer.Of(row);
+        if (plot) {
+            if (results.texture) AddToPlot(*plot, settings.classes, *results.texture);
+            else plot->AddLeftOut();
         }
-        table.Row(row, sample);
-        if (const auto* problem = std::get_if<std::string>(&sample)) bad.Bad(row.line, *problem);
+        table.Row(row, results);
+        if (!results.problem.empty()) bad.Bad(row.line, results.problem);
+        if (results.warned) bad.Warned();
     };
     for (; !ahead.empty(); ahead.pop_front()) process(ahead.front());
     while (rows.Next(record)) process(record);

@@ -36,7 +36,7 @@ std::vector<std::string> Names(const CsvRecord& record) {
 
 }  // namespace
 
-char DetectSeparator(CsvReader& reader, const ColumnOptions& options) {
+char DetectSeparator(CsvReader& reader, const ColumnOptions& options, std::span<const Quantity> quantities) {
     char best = kSeparators[0];
     std::size_t bestCount = 0;
     CsvRecord record;
@@ -44,7 +44,7 @@ char DetectSeparator(CsvReader& reader, const ColumnOptions& options) {
         reader.PeekRecord(separator, record);
         std::vector<std::string> names = Names(record);
         names.resize(EarlierResultsStart(names));
-        if (HasRequiredColumns(names, options)) return separator;
+        if (HasRequiredColumns(names, options, quantities)) return separator;
         if (record.count > bestCount) {
             best = separator;
             bestCount = record.count;
@@ -66,7 +66,7 @@ std::size_t EarlierResultsStart(const std::vector<std::string>& names) {
     return start;
 }
 
-InputHeader ReadHeader(const CsvRecord& record, const ColumnOptions& options) {
+InputHeader ReadHeader(const CsvRecord& record, const ColumnOptions& options, std::span<const Quantity> quantities) {
     for (std::size_t i = 0; i < record.count; ++i) {
         if (!IsUtf8(record.fields[i])) throw InputError(kNotUtf8, record.line);
         if (!IsText(record.fields[i])) throw InputError("not text: the header is not UTF-8 text", record.line);
@@ -76,7 +76,7 @@ InputHeader ReadHeader(const CsvRecord& record, const ColumnOptions& options) {
     header.names = Names(record);
     header.kept = EarlierResultsStart(header.names);
     header.names.resize(header.kept);
-    header.quantities = FindQuantityColumns(header.names, options, record.line);
+    header.quantities = FindQuantityColumns(header.names, options, record.line, quantities);
     return header;
 }
 

@@ -26,20 +26,22 @@ struct InputHeader {
     std::size_t fields = 0;  // fields in the header row
     std::size_t kept = 0;    // input columns written: the fields less earlier results
     std::vector<std::string> names;                      // the kept columns' names
-    std::vector<std::optional<std::size_t>> quantities;  // column of each of kQuantities
+    std::vector<std::optional<std::size_t>> quantities;  // column of each quantity read
 
     std::size_t Column(QuantityIndex q) const { return *quantities[q]; }
-    bool Has(QuantityIndex q) const { return quantities[q].has_value(); }
+    bool Has(QuantityIndex q) const { return q < quantities.size() && quantities[q].has_value(); }
 };
 
 // The separator of the header record that follows in reader: the one of ','
 // ';' '\t' that splits it into columns for every required quantity; else the
 // one that splits it into the most fields; ',' for a line with none of them.
-char DetectSeparator(CsvReader& reader, const ColumnOptions& options);
+char DetectSeparator(CsvReader& reader, const ColumnOptions& options,
+                     std::span<const Quantity> quantities = kQuantities);
 
 // The header of record. Throws InputError when it is not text, or when a
 // quantity's column is missing or matched twice.
-InputHeader ReadHeader(const CsvRecord& record, const ColumnOptions& options);
+InputHeader ReadHeader(const CsvRecord& record, const ColumnOptions& options,
+                       std::span<const Quantity> quantities = kQuantities);
 
 // The names to write for the result columns resultNames after the input
 // columns inputNames: each as it is unless the input or an earlier result

@@ -1,5 +1,6 @@
 #include "batch/options.h"
 
+#include <algorithm>
 #include <string_view>
 
 namespace texwater::batch {
@@ -10,6 +11,24 @@ char DecimalMark(const std::string& value) {
     if (value == "comma") return ',';
     if (value == "point") return '.';
     throw UsageError("--decimal takes comma or point, not \"" + value + "\"");
+}
+
+SoilModel ModelNamed(const std::string& value) {
+    if (value == "1986") return SoilModel::Saxton1986;
+    if (value == "2006") return SoilModel::Saxton2006;
+    throw UsageError("--model takes 1986 or 2006, not \"" + value + "\"");
+}
+
+// Options that only the 2006 model reads, refused with the 1986 model
+// rather than ignored.
+void CheckModelOptions(const BatchSettings& settings) {
+    if (settings.model == SoilModel::Saxton2006) return;
+    if (settings.organicCarbon) throw UsageError("--om-from-oc needs --model 2006");
+    for (const auto& [name, column] : settings.columns) {
+        const auto read = QuantitiesRead(SoilModel::Saxton1986, false);
+        const bool known = std::any_of(read.begin(), read.end(), [&](const Quantity& q) { return q.name == name; });
+        if (!known) throw UsageError("--" + name + " needs --model 2006");
+    }
 }
 
 }  // namespace
@@ -60,6 +79,10 @@ Options ParseOptions(int argc, const char* const argv[]) {
             flag(fractions);
         } else if (arg == "--percent") {
             flag(percent);
+        } else if (arg == "--model") {
+            settings.model = ModelNamed(value("1986 or 2006"));
+        } else if (arg == "--om-from-oc") {
+            flag(settings.organicCarbon);
         } else if (arg == "--normalize") {
             flag(settings.normalize);
         } else if (arg == "-o" || arg == "--output") {
@@ -86,6 +109,7 @@ Options ParseOptions(int argc, const char* const argv[]) {
             settings.scale = scale;
         }
     }
+    CheckModelOptions(settings);
     CheckClassOptions(settings.classes);
     return options;
 }
@@ -99,14 +123,21 @@ std::string UsageText() {
            "and perhaps silt; names such as \"Clay (%)\" or \"claytotal_r\" are recognised.\n"
            "The separator is a comma, a semicolon or a tab. Writes the input's columns,\n"
            "then the results and an error column, with the input's separator.\n"
-           "Values are rounded to whole percents, halves to even, before use.\n"
+           "With 1986, values are rounded to whole percents, halves to even, before use.\n"
            "\n"
            "Options:\n"
            "  -o, --output FILE  write to FILE, replaced only once the output is complete\n"
+           "      --model 1986|2006  the model: 1986 (default, the window's) or Saxton and\n"
+           "                     Rawls 2006, which also reads om (organic matter, % by\n"
+           "                     weight) and, when given, density_factor, gravel (% by\n"
+           "                     weight) and ec (dS/m)\n"
+           "      --om-from-oc   with 2006: read organic matter as 1.724 x organic carbon\n"
+           "                     (column oc, soc or organic_carbon)\n"
            "      --as-shown     write every quantity as the window shows it (percents,\n"
            "                     one-decimal liters); default: exact doubles\n"
            "      --clay COLUMN, --sand COLUMN, --silt COLUMN\n"
-           "                     the columns to read, by their names in the header\n"
+           "                     the columns to read, by their names in the header; with\n"
+           "                     2006 also --om, --density_factor, --gravel, --ec, --oc\n"
            "      --fractions    read clay, sand and silt as fractions of 1 (0.25)\n"
            "      --percent      read them as percents even where they look like fractions\n"
            "      --normalize    scale clay, sand and silt to add up to 100 first\n"
@@ -122,7 +153,8 @@ std::string UsageText() {
            "  -h, --help         print this help and exit\n"
            "      --version      print the version and exit\n"
            "\n"
-           "Exit status: 0 all rows computed; 2 some rows had errors (kept, with the\n"
+           "Exit status: 0 all rows computed (with 2006, also rows whose warning column\n"
+           "says they lie beyond the fitted data); 2 some rows had errors (kept, with the\n"
            "reason in the error column, and counted on standard error); 1 the input\n"
            "could not be read, the output not written, or the command line was wrong.\n"
            "See texwater-batch(1) for the columns and their units.\n";

@@ -14,6 +14,8 @@ namespace texwater::batch {
 
 // What the table's rows are read and written as.
 struct BatchSettings {
+    SoilModel model = SoilModel::Saxton1986;
+    bool organicCarbon = false;  // --om-from-oc: organic matter = 1.724 x organic carbon
     NumberMode mode = NumberMode::Exact;
     ValueScale scale = ValueScale::Guess;
     bool normalize = false;
@@ -35,9 +37,11 @@ struct UsageError : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
-// Reads -o FILE (also -oFILE, --output FILE, --output=FILE), --as-shown,
+// Reads -o FILE (also -oFILE, --output FILE, --output=FILE), --model
+// 1986|2006, --om-from-oc (2006 only), --as-shown,
 // --fractions, --percent, --normalize, --encoding NAME, --decimal
-// comma|point, --<quantity> COLUMN for each quantity (--clay COLUMN), --help
+// comma|point, --<quantity> COLUMN for each quantity (--clay COLUMN; the
+// 2006 model's quantities with --model 2006 only), --help
 // (-h), --version and at most one input; "--" ends the options. An option's
 // value may also follow "=". Throws UsageError for anything else.
 Options ParseOptions(int argc, const char* const argv[]);

@@ -68,10 +68,11 @@ std::size_t EditDistance(std::string_view a, std::string_view b) {
 
 // The columns whose names come closest to the quantity's: those holding its
 // name first, then by edit distance.
-std::string Closest(const std::vector<std::string>& names, const Quantity& quantity) {
+std::string Closest(const std::vector<std::string>& names, const Quantity& quantity,
+                    std::span<const Quantity> quantities) {
     std::vector<std::pair<std::size_t, std::size_t>> scored;  // (score, column)
     for (std::size_t i = 0; i < names.size(); ++i) {
-        const bool other = std::any_of(kQuantities.begin(), kQuantities.end(),
+        const bool other = std::any_of(quantities.begin(), quantities.end(),
                                        [&](const Quantity& q) { return Matches(names[i], q); });
         if (other) continue;  // another quantity's column
         const std::string name = MatchedName(names[i]);
@@ -99,8 +100,13 @@ std::optional<std::size_t> ColumnByOption(const std::vector<std::string>& names,
 
 }  // namespace
 
+std::span<const Quantity> QuantitiesRead(SoilModel model, bool organicCarbon) {
+    if (model == SoilModel::Saxton1986) return kQuantities;
+    return organicCarbon ? std::span<const Quantity>(kQuantities2006FromCarbon) : kQuantities2006;
+}
+
 const Quantity* QuantityOfOption(std::string_view option) {
-    for (const Quantity& quantity : kQuantities) {
+    for (const Quantity& quantity : kQuantities2006) {
         if (option == Option(quantity)) return &quantity;
     }
     return nullptr;
@@ -119,11 +125,12 @@ std::string MatchedName(std::string_view columnName) {
 }
 
 std::vector<std::optional<std::size_t>> FindQuantityColumns(const std::vector<std::string>& names,
-                                                           const ColumnOptions& options, long line) {
-    std::vector<std::optional<std::size_t>> columns(kQuantities.size());
+                                                           const ColumnOptions& options, long line,
+                                                           std::span<const Quantity> quantities) {
+    std::vector<std::optional<std::size_t>> columns(quantities.size());
     std::string missing;
-    for (std::size_t q = 0; q < kQuantities.size(); ++q) {
-        const Quantity& quantity = kQuantities[q];
+    for (std::size_t q = 0; q < quantities.size(); ++q) {
+        const Quantity& quantity = quantities[q];
         if (const auto given = options.find(quantity.name); given != options.end()) {
             columns[q] = ColumnByOption(names, quantity, given->second, line);
             continue;
@@ -140,7 +147,7 @@ std::vector<std::optional<std::size_t>> FindQuantityColumns(const std::vector<st
         }
         if (!columns[q] && quantity.required) {
             missing += std::string(missing.empty() ? "" : "; ") + "no " + std::string(quantity.name) +
-                       " column (closest: " + Closest(names, quantity) + "; name it with " + Option(quantity) +
+                       " column (closest: " + Closest(names, quantity, quantities) + "; name it with " + Option(quantity) +
                        " COLUMN)";
         }
     }
@@ -148,9 +155,10 @@ std::vector<std::optional<std::size_t>> FindQuantityColumns(const std::vector<st
     return columns;
 }
 
-bool HasRequiredColumns(const std::vector<std::string>& names, const ColumnOptions& options) {
+bool HasRequiredColumns(const std::vector<std::string>& names, const ColumnOptions& options,
+                        std::span<const Quantity> quantities) {
     try {
-        (void)FindQuantityColumns(names, options, 0);
+        (void)FindQuantityColumns(names, options, 0, quantities);
         return true;
     } catch (const InputError&) {
         return false;

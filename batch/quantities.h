@@ -2,7 +2,10 @@
 //
 // Glossary
 //   quantity     a measured property with a column of its own: clay, sand,
-//                silt (percent by mass of the mineral fraction)
+//                silt (percent by mass of the mineral fraction); for the 2006
+//                model also om (organic matter, percent by weight),
+//                density_factor, gravel (percent by weight of the whole
+//                soil), ec (dS/m) and oc (organic carbon, percent by weight)
 //   column name  a header field. Matched to a quantity leniently: without
 //                regard to ASCII case and surrounding blanks, after a unit in
 //                brackets or parentheses ("Clay (%)", "Sand [%]") and a "%",
@@ -17,6 +20,7 @@
 #include <cstddef>
 #include <map>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -29,18 +33,45 @@ struct Quantity {
     std::array<std::string_view, 6> aliases;  // other column names, as matched; "" unused
 };
 
-// One row per quantity; adding a quantity is adding a row (and its index).
+enum QuantityIndex : std::size_t { kClay, kSand, kSilt, kOrganicMatter, kDensityFactor, kGravel, kEc, kOrganicCarbon };
+
+// One row per quantity, in QuantityIndex order; adding a quantity is adding
+// a row (and its index). The 1986 model reads the texture only.
 inline constexpr std::array<Quantity, 3> kQuantities = {{
     {"clay", true, {"claytotal", "claytotal_r", "claytotest"}},
     {"sand", true, {"sandtotal", "sandtotal_r", "sandtotest"}},
     {"silt", false, {"silttotal", "silttotal_r", "silttotest"}},
 }};
-enum QuantityIndex : std::size_t { kClay, kSand, kSilt };
+// The 2006 model reads organic matter (required), the density factor,
+// gravel (percent by weight of the whole soil) and EC as well; with
+// --om-from-oc, organic carbon instead of organic matter.
+inline constexpr std::array<Quantity, 8> kQuantities2006 = {{
+    kQuantities[0], kQuantities[1], kQuantities[2],
+    {"om", true, {"organic_matter", "organic matter", "organicmatter", "om_r"}},
+    {"density_factor", false, {"density factor", "densityfactor", "df"}},
+    {"gravel", false, {}},
+    {"ec", false, {"ece", "ec_e", "ec_r"}},
+    {"oc", false, {"soc", "organic_carbon", "organic carbon", "organiccarbon"}},
+}};
+inline constexpr std::array<Quantity, 8> kQuantities2006FromCarbon = [] {
+    auto table = kQuantities2006;
+    table[kOrganicMatter].required = false;
+    table[kOrganicCarbon].required = true;
+    return table;
+}();
+
+// The model a run computes: the window's (Saxton et al. 1986) or Saxton and
+// Rawls (2006).
+enum class SoilModel { Saxton1986, Saxton2006 };
+
+// The table of the quantities a run reads; organicCarbon: organic matter is
+// read as 1.724 x organic carbon (2006 only).
+std::span<const Quantity> QuantitiesRead(SoilModel model, bool organicCarbon);
 
 // Column names chosen on the command line, by quantity name.
 using ColumnOptions = std::map<std::string, std::string, std::less<>>;
 
-// The quantity named --NAME ("--clay"), or nullptr.
+// The quantity named --NAME ("--clay", "--om"), of any model, or nullptr.
 const Quantity* QuantityOfOption(std::string_view option);
 
 // A column name as matched: lower case, without blanks around it, a unit in
@@ -52,11 +83,15 @@ std::string MatchedName(std::string_view columnName);
 // no column, naming the columns that come closest and the option to use;
 // when two columns match one quantity; or when a column given by option is
 // not there.
+// quantities: the table of the quantities read (kQuantities,
+// kQuantities2006 ..), in QuantityIndex order.
 std::vector<std::optional<std::size_t>> FindQuantityColumns(const std::vector<std::string>& names,
-                                                           const ColumnOptions& options, long line);
+                                                           const ColumnOptions& options, long line,
+                                                           std::span<const Quantity> quantities = kQuantities);
 
 // True when names has a column for every required quantity (for choosing
 // the separator).
-bool HasRequiredColumns(const std::vector<std::string>& names, const ColumnOptions& options);
+bool HasRequiredColumns(const std::vector<std::string>& names, const ColumnOptions& options,
+                        std::span<const Quantity> quantities = kQuantities);
 
 }  // namespace texwater::batch

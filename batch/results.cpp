@@ -1,98 +1,13 @@
 #include "batch/results.h"
 
-#include <algorithm>
-#include <charconv>
-#include <system_error>
-
 #include "batch/class_columns.h"
+#include "batch/model2006_columns.h"
+#include "batch/result_writer.h"
 #include "model/numbertext.h"
 #include "model/shown_quantities.h"
 #include "model/texture_class.h"
 
 namespace texwater::batch {
-
-namespace {
-
-// Result columns before the tension table's water_* and air_* columns.
-constexpr std::size_t kLeadingColumns = 12;
-constexpr std::size_t kResultColumns = kLeadingColumns + 2 * kTensionRows;
-
-void AppendInteger(std::string& out, std::int64_t value) {
-    char buffer[24];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-    out.append(buffer, result.ptr);
-}
-
-// Shortest text that reads back to value, with decimal for the point.
-void AppendExact(std::string& out, double value, char decimal) {
-    char buffer[32];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-    if (decimal != '.') std::replace(buffer, result.ptr, '.', decimal);
-    out.append(buffer, result.ptr);
-}
-
-class ResultWriter {
-public:
-    ResultWriter(std::string& out, NumberStyle style, char separator)
-        : out_(out), style_(style), separator_(separator) {}
-
-    void Integer(std::int64_t value) {
-        out_.push_back(separator_);
-        AppendInteger(out_, value);
-    }
-    void Text(std::string_view text) {
-        out_.push_back(separator_);
-        out_.append(text);
-    }
-    void Empty() { out_.push_back(separator_); }
-    // A volume fraction: the double, or the whole percent shown.
-    void Fraction(double fraction) {
-        if (style_.mode == NumberMode::Exact) return Exact(fraction);
-        Shown(Extended(WholePercent(fraction)));
-    }
-    // A quantity counted in tenths: the double of tenths / 10, or the value
-    // shown with one decimal.
-    void Tenths(Extended tenths) {
-        if (style_.mode == NumberMode::Exact) return Exact(static_cast<double>(tenths / 10));
-        Shown(OneDecimal(tenths));
-    }
-    // A quantity the window shows whole: the double, or the whole number.
-    void Whole(Extended value) {
-        if (style_.mode == NumberMode::Exact) return Exact(static_cast<double>(value));
-        Shown(Extended(RoundHalfEven(value)));
-    }
-    // A quantity the window does not show: the double, or its general text.
-    void Unshown(double value) {
-        if (style_.mode == NumberMode::Exact) return Exact(value);
-        Shown(value);
-    }
-
-private:
-    void Exact(double value) {
-        out_.push_back(separator_);
-        const std::size_t start = out_.size();
-        AppendExact(out_, value, style_.decimal);
-        QuoteIfSeparator(start);
-    }
-    void Shown(Extended value) {
-        out_.push_back(separator_);
-        const std::size_t start = out_.size();
-        out_.append(NumberText(value, style_.decimal));
-        QuoteIfSeparator(start);
-    }
-    // A decimal comma in a comma-separated table: the number in quotes.
-    void QuoteIfSeparator(std::size_t start) {
-        if (style_.decimal != separator_ || out_.find(separator_, start) == std::string::npos) return;
-        out_.insert(out_.begin() + static_cast<std::ptrdiff_t>(start), '"');
-        out_.push_back('"');
-    }
-
-    std::string& out_;
-    NumberStyle style_;
-    char separator_;
-};
-
-}  // namespace
 
 std::vector<std::string> ResultColumnNames(NumberMode mode) {
     const std::string pct = mode == NumberMode::AsShown ? "_pct" : "";
@@ -108,8 +23,11 @@ std::vector<std::string> ResultColumnNames(NumberMode mode) {
 }
 
 std::vector<std::string> AllResultColumnNames() {
-    std::vector<std::string> names = ResultColumnNames(NumberMode::Exact);
-    for (std::string& name : ResultColumnNames(NumberMode::AsShown)) names.push_back(std::move(name));
+    std::vector<std::string> names;
+    for (const NumberMode mode : {NumberMode::Exact, NumberMode::AsShown}) {
+        for (std::string& name : ResultColumnNames(mode)) names.push_back(std::move(name));
+        for (std::string& name : Model2006ColumnNames(mode)) names.push_back(std::move(name));
+    }
     for (std::string& name : ClassColumnNames({{TClassSystem::Hypres, TClassSystem::Uk, TClassSystem::Ka5}})) {
         names.push_back(std::move(name));
     }
@@ -141,7 +59,5 @@ void AppendResults(std::string& out, const UsedTexture& texture, const TSoilWate
     for (const TTensionRow& row : props.Rows) w.Fraction(row.Water);
     for (const TTensionRow& row : props.Rows) w.Fraction(row.Air);
 }
-
-void AppendEmptyResults(std::string& out, char separator) { out.append(kResultColumns, separator); }
 
 }  // namespace texwater::batch

@@ -45,7 +45,4 @@ std::vector<std::string> AllResultColumnNames();
 void AppendResults(std::string& out, const UsedTexture& texture, const TSoilWaterProps& props,
                    NumberStyle style, char separator, std::size_t* classEnd = nullptr);
 
-// Appends as many empty result columns, each after a separator.
-void AppendEmptyResults(std::string& out, char separator);
-
 }  // namespace texwater::batch

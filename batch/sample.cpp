@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <utility>
 
 #include "model/extended.h"
 #include "model/numbertext.h"
@@ -133,7 +134,7 @@ ParsedNumber ParseNumber(std::string_view text, bool decimalComma, bool scale100
     return {NumberStatus::Ok, value};
 }
 
-std::variant<UsedTexture, std::string> CheckSample(const SampleTexts& texts, const SampleRules& rules) {
+std::variant<PercentTexture, std::string> CheckTexture(const SampleTexts& texts, const SampleRules& rules) {
     const bool fractions = rules.scale == ValueScale::Fraction;
     auto value = [&](std::string_view name, std::string_view text) {
         return Value{name, text, ParseNumber(text, rules.decimalComma)};
@@ -171,7 +172,14 @@ std::variant<UsedTexture, std::string> CheckSample(const SampleTexts& texts, con
         return "clay + sand is over 100 (" + QuotedForMessage(Trimmed(texts.clay)) + " + " +
                QuotedForMessage(Trimmed(texts.sand)) + ")";
     }
-    return UsedTexture{WholePercentUsed(clay), WholePercentUsed(sand), clay, sand};
+    return PercentTexture{clay, sand};
+}
+
+std::variant<UsedTexture, std::string> CheckSample(const SampleTexts& texts, const SampleRules& rules) {
+    auto texture = CheckTexture(texts, rules);
+    if (auto* problem = std::get_if<std::string>(&texture)) return std::move(*problem);
+    const PercentTexture& percent = std::get<PercentTexture>(texture);
+    return UsedTexture{WholePercentUsed(percent.clay), WholePercentUsed(percent.sand), percent.clay, percent.sand};
 }
 
 std::string QuotedForMessage(std::string_view text) {

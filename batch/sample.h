@@ -64,6 +64,17 @@ struct UsedTexture {
     double clayValue = 0, sandValue = 0;  // percent as read (after scaling), for the class columns
 };
 
+// Clay and sand in percent as the model is given them unrounded: after
+// --fractions and --normalize.
+struct PercentTexture {
+    double clay;  // 0..100
+    double sand;  // 0..100, clay + sand <= 100 (a hair over from decimal texts)
+};
+
+// The texture in percent, or the message saying why there is none, as
+// CheckSample below but not rounded.
+std::variant<PercentTexture, std::string> CheckTexture(const SampleTexts& texts, const SampleRules& rules);
+
 // The texture to compute, or the message saying why there is none: a value
 // missing (a missing silt is only an error with normalize), not a number,
 // negative or over 100 (1 for fractions); values that look like fractions;

@@ -9,18 +9,33 @@
 //                                  each of the 5151 textures once: what a row
 //                                  with a texture not met before costs (later
 //                                  rows copy that text)
+//
+// The same for --model 2006 over 1,000,000 generated samples (clay, sand,
+// organic matter, density factor, gravel and EC with decimals, every one
+// computed; no two rows alike, so nothing is cached):
+//
+//   ComputeSoilWater2006_SameRows/Record   the model's record alone
+//   ComputeSoilWater2006_SameRows/Profile  the record and its tension profile:
+//                                          everything the columns show
+//   Batch2006/Exact, Batch2006/AsShown     the whole table, as Batch above
+//   FormatResults2006                      the profile and the result columns
+//                                          of computed samples: the output's
+//                                          share of a row
 #include <benchmark/benchmark.h>
 #include <sys/mman.h>
 #include <unistd.h>
 
+#include <charconv>
 #include <cstdio>
 #include <string>
 #include <vector>
 
 #include "batch/batch.h"
+#include "batch/model2006_columns.h"
 #include "batch/output.h"
 #include "batch/results.h"
 #include "model/soilwater.h"
+#include "model/soilwater2006.h"
 
 namespace texwater::batch {
 namespace {
@@ -95,6 +110,110 @@ void BM_FormatResults_EveryTexture(benchmark::State& state, NumberMode mode) {
 }
 BENCHMARK_CAPTURE(BM_FormatResults_EveryTexture, Exact, NumberMode::Exact)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_FormatResults_EveryTexture, AsShown, NumberMode::AsShown)->Unit(benchmark::kMillisecond);
+
+// A sample's six values as written in the table (at most two decimals).
+struct Sample2006Text {
+    std::string clay, sand, om, densityFactor, gravel, ec;
+};
+
+std::string Decimals(std::int64_t hundredths) {
+    std::string text = std::to_string(hundredths / 100);
+    if (hundredths % 100 != 0) text += '.' + std::to_string(100 + hundredths % 100).substr(1);
+    return text;
+}
+
+// count samples stepping through clay 10-40 %, sand 20-60 %, organic matter
+// 0.5-6 %, density factor 0.95-1.1, gravel 0-30 % and EC 0-4 dS/m, each at
+// its own pace so that rows do not repeat.
+std::vector<Sample2006Text> Samples2006(std::int64_t count) {
+    std::vector<Sample2006Text> samples;
+    samples.reserve(static_cast<std::size_t>(count));
+    for (std::int64_t i = 0; i < count; ++i) {
+        samples.push_back({Decimals(1000 + i * 7 % 3001), Decimals(2000 + i * 13 % 4001), Decimals(50 + i * 11 % 551),
+                           Decimals(95 + i % 16), Decimals(i * 3 % 3001), Decimals(i * 17 % 401)});
+    }
+    return samples;
+}
+
+double Parsed(const std::string& text) {
+    double value = 0;
+    std::from_chars(text.data(), text.data() + text.size(), value);
+    return value;
+}
+
+TSoilSample2006 ParsedSample(const Sample2006Text& t) {
+    return {Parsed(t.sand), Parsed(t.clay), Parsed(t.om), Parsed(t.densityFactor), Parsed(t.gravel), Parsed(t.ec)};
+}
+
+int Csv2006InMemory(const std::vector<Sample2006Text>& samples) {
+    std::string csv = "id,clay,sand,om,density_factor,gravel,ec\n";
+    std::int64_t id = 0;
+    for (const Sample2006Text& t : samples) {
+        csv += std::to_string(++id) + ',' + t.clay + ',' + t.sand + ',' + t.om + ',' + t.densityFactor + ',' +
+               t.gravel + ',' + t.ec + '\n';
+    }
+    const int fd = ::memfd_create("batch_bench_2006.csv", 0);
+    if (fd < 0 || ::write(fd, csv.data(), csv.size()) != static_cast<ssize_t>(csv.size())) std::abort();
+    return fd;
+}
+
+void BM_ComputeSoilWater2006_SameRows(benchmark::State& state, bool withProfile) {
+    std::vector<TSoilSample2006> samples;
+    for (const Sample2006Text& t : Samples2006(kRows)) samples.push_back(ParsedSample(t));
+    for (auto _ : state) {
+        for (const TSoilSample2006& s : samples) {
+            TSoilWater2006Result r = ComputeSoilWater2006(s);
+            if (!r.IsComputed()) state.SkipWithError("a sample was refused");
+            benchmark::DoNotOptimize(r);
+            if (withProfile) {
+                auto rows = TensionRows2006(r.Props);
+                benchmark::DoNotOptimize(rows);
+            }
+        }
+    }
+    state.SetItemsProcessed(state.iterations() * kRows);
+}
+BENCHMARK_CAPTURE(BM_ComputeSoilWater2006_SameRows, Record, false)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ComputeSoilWater2006_SameRows, Profile, true)->Unit(benchmark::kMillisecond);
+
+void BM_Batch2006(benchmark::State& state, NumberMode mode) {
+    const int fd = Csv2006InMemory(Samples2006(kRows));
+    for (auto _ : state) {
+        ::lseek(fd, 0, SEEK_SET);
+        Output output("/dev/null");
+        BatchSettings settings;
+        settings.model = SoilModel::Saxton2006;
+        settings.mode = mode;
+        const int code = RunBatch(fd, "bench", output, settings, stderr);
+        output.Commit();
+        if (code != kAllRowsGood) state.SkipWithError("rows with errors");
+    }
+    ::close(fd);
+    state.SetItemsProcessed(state.iterations() * kRows);
+}
+BENCHMARK_CAPTURE(BM_Batch2006, Exact, NumberMode::Exact)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Batch2006, AsShown, NumberMode::AsShown)->Unit(benchmark::kMillisecond);
+
+void BM_FormatResults2006(benchmark::State& state, NumberMode mode) {
+    constexpr std::int64_t kSamples = 10'000;
+    std::vector<TSoilSample2006> samples;
+    std::vector<TSoilWater2006Result> results;
+    for (const Sample2006Text& t : Samples2006(kSamples)) {
+        samples.push_back(ParsedSample(t));
+        results.push_back(ComputeSoilWater2006(samples.back()));
+    }
+    std::string text;
+    for (auto _ : state) {
+        for (std::size_t i = 0; i < samples.size(); ++i) {
+            text.clear();
+            AppendModel2006Results(text, samples[i], results[i], {mode, '.'}, ',');
+            benchmark::DoNotOptimize(text.data());
+        }
+    }
+    state.SetItemsProcessed(state.iterations() * kSamples);
+}
+BENCHMARK_CAPTURE(BM_FormatResults2006, Exact, NumberMode::Exact)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_FormatResults2006, AsShown, NumberMode::AsShown)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace texwater::batch

@@ -1,9 +1,11 @@
 // Cost of the soil-water model: one texture, every texture of the domain
 // (clay + sand <= 100, 5151 textures; goal: under 5 ms), and the texture of
-// every inside pixel of the triangle picture.
+// every inside pixel of the triangle picture. The 2006 model: one sample
+// with density factor, gravel and EC, alone and with its tension profile.
 #include <benchmark/benchmark.h>
 
 #include "model/soilwater.h"
+#include "model/soilwater2006.h"
 #include "model/texture.h"
 
 namespace texwater {
@@ -32,6 +34,21 @@ void BM_ComputeSoilWater_WholeDomain(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * 5151);
 }
 BENCHMARK(BM_ComputeSoilWater_WholeDomain)->Unit(benchmark::kMillisecond);
+
+void BM_ComputeSoilWater2006_OneSample(benchmark::State& state, bool withProfile) {
+    TSoilSample2006 sample{40, 20, 2.5, 1.1, 15, 2};
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(sample);
+        TSoilWater2006Result r = ComputeSoilWater2006(sample);
+        benchmark::DoNotOptimize(r);
+        if (withProfile) {
+            auto rows = TensionRows2006(r.Props);
+            benchmark::DoNotOptimize(rows);
+        }
+    }
+}
+BENCHMARK_CAPTURE(BM_ComputeSoilWater2006_OneSample, Alone, false);
+BENCHMARK_CAPTURE(BM_ComputeSoilWater2006_OneSample, WithProfile, true);
 
 void BM_TextureAt_EveryInsidePixel(benchmark::State& state) {
     std::int64_t pixels = 0;

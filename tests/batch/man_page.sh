@@ -12,7 +12,9 @@ fi
 
 text=$(LC_ALL=C.UTF-8 MANWIDTH=200 man -l "$page" 2>/dev/null | col -b)
 columns=$( (printf 'clay,sand\n' | "$program"; printf 'clay,sand\n' | "$program" --as-shown;
-           printf 'clay,sand\n' | "$program" --classes usda,hypres,uk,ka5) | tr ',' '\n' | sort -u)
+           printf 'clay,sand\n' | "$program" --classes usda,hypres,uk,ka5
+           printf 'clay,sand,om\n' | "$program" --model 2006
+           printf 'clay,sand,om\n' | "$program" --model 2006 --as-shown) | tr ',' '\n' | sort -u)
 missing=0
 for column in $columns; do
   # water_15 .. water_225 are given as a range; the page names the first and last.
