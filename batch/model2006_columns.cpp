@@ -74,14 +74,8 @@ void AppendOwn(ResultWriter& w, const TSoilWater2006& p) {
 
 std::vector<std::string> Model2006ColumnNames(NumberMode mode) {
     const std::string pct = mode == NumberMode::AsShown ? "_pct" : "";
-    std::vector<std::string> names = {
-        "clay_used", "sand_used", "silt", "texture_class",
-        "saturation" + pct, "field_capacity" + pct, "wilting_point" + pct, "available_water" + pct,
-        "ksat_cm_h", "available_water_l", "drainage_l_h", "drainage_h",
-    };
-    for (const char* kind : {"water_", "air_"}) {
-        for (int i = 1; i <= kTensionRows; ++i) names.push_back(kind + std::to_string(15 * i) + pct);
-    }
+    // The quantities both models share keep the 1986 names and meaning.
+    std::vector<std::string> names = ResultColumnNames(mode);
     for (const std::string& own : {std::string("matric_density"), std::string("air_entry_kpa"),
                                    std::string("bulk_density"), "available_water_whole" + pct,
                                    std::string("ksat_whole_cm_h"), std::string("osmotic_kpa_sat"),

@@ -6,6 +6,9 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <bit>
+#include <charconv>
+#include <cstdint>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -130,6 +133,20 @@ std::string AllTexturesCsv(char separator) {
         }
     }
     return csv;
+}
+
+::testing::AssertionResult ReadsBackTo(std::string text, char decimal, double expected) {
+    if (decimal != '.') std::replace(text.begin(), text.end(), decimal, '.');
+    double value = 0;
+    const auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (ec != std::errc() || ptr != text.data() + text.size()) {
+        return ::testing::AssertionFailure() << '"' << text << "\" is not a number";
+    }
+    if (std::bit_cast<std::uint64_t>(value) != std::bit_cast<std::uint64_t>(expected)) {
+        return ::testing::AssertionFailure() << '"' << text << "\" reads back as " << value << ", not "
+                                             << ::testing::PrintToString(expected);
+    }
+    return ::testing::AssertionSuccess();
 }
 
 }  // namespace texwater::batch::testing

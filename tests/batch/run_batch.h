@@ -1,6 +1,7 @@
 // Running the built texwater-batch program and reading its CSV output.
 #pragma once
 
+#include <gtest/gtest.h>
 #include <sys/resource.h>
 
 #include <filesystem>
@@ -51,6 +52,10 @@ std::vector<std::vector<std::string>> ParseCsv(const std::string& text, char sep
 
 // Index of the named column in header; fails the test when absent.
 std::size_t ColumnIndex(const std::vector<std::string>& header, const std::string& name);
+
+// The double written in text (decimal mark decimal), which must be all of
+// text and read back to exactly expected, bit for bit.
+::testing::AssertionResult ReadsBackTo(std::string text, char decimal, double expected);
 
 // CSV text with the header "id<sep>clay<sep>sand" and one row per texture of
 // the domain (clay + sand <= 100: 5151 rows), clay-major.

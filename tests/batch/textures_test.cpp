@@ -26,21 +26,6 @@ void PrintTo(const ExactCase& c, std::ostream* out) { *out << c.Name; }
 
 class AllTexturesExact : public ::testing::TestWithParam<ExactCase> {};
 
-// The double written in text, which must be all of text.
-::testing::AssertionResult ReadsBackTo(std::string text, char decimal, double expected) {
-    if (decimal != '.') std::replace(text.begin(), text.end(), decimal, '.');
-    double value = 0;
-    const auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (ec != std::errc() || ptr != text.data() + text.size()) {
-        return ::testing::AssertionFailure() << '"' << text << "\" is not a number";
-    }
-    if (std::bit_cast<std::uint64_t>(value) != std::bit_cast<std::uint64_t>(expected)) {
-        return ::testing::AssertionFailure() << '"' << text << "\" reads back as " << value << ", not "
-                                             << ::testing::PrintToString(expected);
-    }
-    return ::testing::AssertionSuccess();
-}
-
 TEST_P(AllTexturesExact, EveryQuantityReadsBackBitForBit) {
     const ExactCase& c = GetParam();
     const BatchRun run = RunProgram({}, AllTexturesCsv(c.Separator));
