@@ -9,7 +9,7 @@
 namespace texwater::assets::test {
 namespace {
 
-constexpr int kWidth = 113, kHeight = 89;
+constexpr int kArrowWidth = 113, kArrowHeight = 89;
 constexpr std::uint32_t kPixelsAt = 54, kRowBytes = 340;  // 113 * 3 padded to 4
 
 // Left end of head row 46 + k; the row runs to column 108 - L, down to the
@@ -30,7 +30,7 @@ protected:
 };
 
 TEST_F(DrainageArrowFile, IsAnUncompressedBottomUp24BitBitmapOf113By89) {
-    ASSERT_EQ(bytes.size(), kPixelsAt + kRowBytes * kHeight);
+    ASSERT_EQ(bytes.size(), kPixelsAt + kRowBytes * kArrowHeight);
     EXPECT_EQ(bytes[0], 'B');
     EXPECT_EQ(bytes[1], 'M');
     struct Field {
@@ -39,9 +39,13 @@ TEST_F(DrainageArrowFile, IsAnUncompressedBottomUp24BitBitmapOf113By89) {
         std::int64_t expected;
     };
     const Field fields[] = {
-        {"file size", 2, static_cast<std::int64_t>(bytes.size())}, {"pixel offset", 10, kPixelsAt},
-        {"header size", 14, 40},  {"width", 18, kWidth}, {"height (positive: bottom-up)", 22, kHeight},
-        {"compression", 30, 0},   {"palette colours", 46, 0},
+        {"file size", 2, static_cast<std::int64_t>(bytes.size())},
+        {"pixel offset", 10, kPixelsAt},
+        {"header size", 14, 40},
+        {"width", 18, kArrowWidth},
+        {"height (positive: bottom-up)", 22, kArrowHeight},
+        {"compression", 30, 0},
+        {"palette colours", 46, 0},
     };
     for (const Field& field : fields) EXPECT_EQ(S32At(bytes, field.at), field.expected) << field.name;
     EXPECT_EQ(U16At(bytes, 26), 1u) << "planes";
@@ -49,10 +53,10 @@ TEST_F(DrainageArrowFile, IsAnUncompressedBottomUp24BitBitmapOf113By89) {
 }
 
 TEST_F(DrainageArrowFile, HasTheArrowOnItsGroundPixelForPixel) {
-    ASSERT_EQ(bytes.size(), kPixelsAt + kRowBytes * kHeight);
-    for (int y = 0; y < kHeight; ++y) {
-        const std::size_t row = kPixelsAt + static_cast<std::size_t>(kHeight - 1 - y) * kRowBytes;
-        for (int x = 0; x < kWidth; ++x) {
+    ASSERT_EQ(bytes.size(), kPixelsAt + kRowBytes * kArrowHeight);
+    for (int y = 0; y < kArrowHeight; ++y) {
+        const std::size_t row = kPixelsAt + static_cast<std::size_t>(kArrowHeight - 1 - y) * kRowBytes;
+        for (int x = 0; x < kArrowWidth; ++x) {
             const std::size_t at = row + static_cast<std::size_t>(x) * 3;  // blue, green, red
             const std::array<int, 3> bgr{bytes[at], bytes[at + 1], bytes[at + 2]};
             const std::array<int, 3> expected =

@@ -19,7 +19,7 @@
 namespace texwater::assets::test {
 namespace {
 
-constexpr int kWidth = 378, kHeight = 335;
+constexpr int kTriangleWidth = 378, kTriangleHeight = 335;
 // Largest difference per channel between the decoded picture and a flat
 // colour it was drawn with, away from edges (JPEG at quality 95, 4:4:4).
 constexpr int kFlatTolerance = 12;
@@ -40,8 +40,8 @@ int Luminance(JpegProbe::Pixel pixel) { return (299 * pixel.r + 587 * pixel.g + 
 
 TEST_F(TrianglePicture, IsA378By335BaselineColourJpegWithoutChromaSubsampling) {
     ASSERT_TRUE(picture->ok) << picture->error;
-    EXPECT_EQ(picture->width, kWidth);
-    EXPECT_EQ(picture->height, kHeight);
+    EXPECT_EQ(picture->width, kTriangleWidth);
+    EXPECT_EQ(picture->height, kTriangleHeight);
     EXPECT_EQ(picture->components, 3);
     EXPECT_EQ(picture->frameMarker, 0xC0);
     EXPECT_FALSE(picture->progressive);
@@ -130,8 +130,8 @@ TEST_F(TrianglePicture, EveryPressWellInsideAClassShowsThatClassColour) {
     int checkedOfClass[kTextureClassCount] = {};
     int wrong = 0;
     std::string firstWrong;
-    for (int y = 0; y < kHeight; ++y) {
-        for (int x = 0; x < kWidth; ++x) {
+    for (int y = 0; y < kTriangleHeight; ++y) {
+        for (int x = 0; x < kTriangleWidth; ++x) {
             if (!IsInTriangle(x, y) || NearALabel(x, y) || !WellInsideItsClass(x, y, regions)) continue;
             const TTextureClass expected = ClassOf(TextureAt(x, y));
             ++checkedOfClass[static_cast<int>(expected)];
@@ -188,8 +188,8 @@ TEST_F(TrianglePicture, ClassNamesStandOnTheirOwnClass) {
 // Inside the triangle, away from the outline, black ink is class names only.
 TEST_F(TrianglePicture, NoInkInsideTheTriangleOutsideTheLabels) {
     ASSERT_TRUE(picture->ok) << picture->error;
-    for (int y = 0; y < kHeight; ++y) {
-        for (int x = 0; x < kWidth; ++x) {
+    for (int y = 0; y < kTriangleHeight; ++y) {
+        for (int x = 0; x < kTriangleWidth; ++x) {
             if (!IsInTriangle(x - 4, y) || !IsInTriangle(x + 4, y) || !IsInTriangle(x, y + 4)) continue;
             if (NearALabel(x, y)) continue;
             ASSERT_GT(Luminance(picture->At(x, y)), kInkLuminance) << "stray ink at (" << x << ", " << y << ")";

@@ -22,7 +22,7 @@ struct Row {
 
 struct InputCase {
     std::string Name;
-    std::string Input;
+    InputText Input;
     int ExitCode;
     char Separator;         // expected in the output
     std::vector<Row> Rows;  // for exit codes 0 and 2
@@ -232,9 +232,12 @@ std::vector<InputCase> Cases() {
         {"Utf16WithoutByteOrderMark", std::string("c\0l\0a\0y\0,\0s\0a\0n\0d\0\n\0", 20), 1, ',', {},
          "standard input: not text"},
         {"InvalidUtf8Header", Lines({"cl\xC3\x28y,sand", "1,2"}), 1, ',', {}, "standard input:1: not UTF-8 text"},
-        {"HeaderLongerThanOneMiB", "clay,sand," + std::string(2 << 20, 'h') + "\n", 1, ',', {},
+        {"HeaderLongerThanOneMiB",
+         InputText::MadeBy([] { return "clay,sand," + std::string(2 << 20, 'h') + "\n"; }), 1, ',', {},
          "standard input:1: the header line is longer than 1 MiB"},
-        {"LineLongerThan16MiB", "clay,sand\n1,2\n3," + std::string(17 << 20, '4') + "\n5,6\n", 1, ',', {},
+        {"LineLongerThan16MiB",
+         InputText::MadeBy([] { return "clay,sand\n1,2\n3," + std::string(17 << 20, '4') + "\n5,6\n"; }),
+         1, ',', {},
          "standard input:3: line longer than 16 MiB"},
     };
 }
@@ -243,7 +246,7 @@ class Inputs : public ::testing::TestWithParam<InputCase> {};
 
 TEST_P(Inputs, RowsErrorsAndExitCode) {
     const InputCase& c = GetParam();
-    const BatchRun run = RunProgram(c.Args, c.Input);
+    const BatchRun run = RunProgram(c.Args, c.Input.Make());
     EXPECT_EQ(run.exitCode, c.ExitCode) << run.err;
     if (c.ExitCode == 1) {
         EXPECT_NE(run.err.find(c.Fatal), std::string::npos) << run.err;

@@ -51,7 +51,7 @@ TEST(OutputFile, ReplacedOnlyWhenComplete) {
 
 struct FailureCase {
     const char* Name;
-    std::string Input;
+    InputText Input;
     std::optional<rlim_t> FileSizeLimit;
     bool TargetIsDirectory;
     const char* Err;  // part of standard error
@@ -72,7 +72,7 @@ TEST_P(OutputFileFailure, LeavesTheOldFileAsItWas) {
         WriteFile(target, kOld);
     }
 
-    const BatchRun run = RunProgram({"-o", target}, c.Input, RunOptions{c.FileSizeLimit});
+    const BatchRun run = RunProgram({"-o", target}, c.Input.Make(), RunOptions{c.FileSizeLimit});
 
     EXPECT_EQ(run.exitCode, 1) << run.err;
     EXPECT_NE(run.err.find(c.Err), std::string::npos) << run.err;
@@ -92,7 +92,10 @@ INSTANTIATE_TEST_SUITE_P(
         // against a 64 KiB file size limit, which binds root too.
         FailureCase{"WriteRefused", AllTexturesCsv(','), rlim_t{64 * 1024}, false, "cannot write: File too large"},
         // The input breaks off after a thousand good rows.
-        FailureCase{"InputBreaksOff", AllTexturesCsv(',').substr(0, 20000) + "\n1," + std::string(17 << 20, '2') + "\n",
+        FailureCase{"InputBreaksOff", InputText::MadeBy([] {
+                        const std::string goodRows = AllTexturesCsv(',').substr(0, 20000);
+                        return goodRows + "\n1," + std::string(17 << 20, '2') + "\n";
+                    }),
                     std::nullopt, false, "line longer than 16 MiB"},
         FailureCase{"InputNotText", std::string("c\0l\0a\0y\0", 8), std::nullopt, false, "not text"},
         FailureCase{"TargetIsADirectory", AllTexturesCsv(','), std::nullopt, true, "results.csv: is a directory"}),

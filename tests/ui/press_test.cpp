@@ -302,7 +302,7 @@ TEST_P(HeldButtonTest, RoutesAsTheWindowPromises) {
     EXPECT_EQ(clipboardImages.size(), c.Shows ? 1u : 0u);
 }
 
-const Target kResults = Over(&TForm1::Label5);
+const Target kResultsLabel = Over(&TForm1::Label5);
 
 INSTANTIATE_TEST_SUITE_P(
     Press, HeldButtonTest,
@@ -310,8 +310,8 @@ INSTANTIATE_TEST_SUITE_P(
         // The left button's grab: a right press over the results panel, far
         // outside the picture, still goes to the triangle, outside it.
         HeldButtonCase{"RightPressWhileTheLeftIsHeldGoesToTheTriangle",
-                       {Press(Qt::LeftButton, Pixel(184, 200)), Press(Qt::RightButton, kResults),
-                        Release(Qt::RightButton, kResults), Release(Qt::LeftButton, kResults)},
+                       {Press(Qt::LeftButton, Pixel(184, 200)), Press(Qt::RightButton, kResultsLabel),
+                        Release(Qt::RightButton, kResultsLabel), Release(Qt::LeftButton, kResultsLabel)},
                        2, QPoint(184, 200), {}},
         HeldButtonCase{"RightHeldOnTheWebAddressThenLeftClickOnTheTriangle",
                        {Press(Qt::RightButton, Over(&TForm1::LabDorvan)), MoveTo(Pixel(200, 100)),
@@ -329,8 +329,8 @@ INSTANTIATE_TEST_SUITE_P(
                         Release(Qt::RightButton, Over(&TForm1::Kavro_logo))},
                        1, QPoint(200, 100), {Link::Logo}},
         HeldButtonCase{"MiddleHeldOnTheResultsThenRightPressOnTheTriangle",
-                       {Press(Qt::MiddleButton, kResults), Press(Qt::RightButton, Pixel(184, 200)),
-                        Release(Qt::RightButton, Pixel(184, 200)), Release(Qt::MiddleButton, kResults)},
+                       {Press(Qt::MiddleButton, kResultsLabel), Press(Qt::RightButton, Pixel(184, 200)),
+                        Release(Qt::RightButton, Pixel(184, 200)), Release(Qt::MiddleButton, kResultsLabel)},
                        1, QPoint(184, 200), {}},
         HeldButtonCase{"BackAndForwardOnTheTriangle",
                        {Press(Qt::BackButton, Pixel(184, 200)), Release(Qt::BackButton, Pixel(184, 200)),
