@@ -2,9 +2,7 @@
 #   make run      install what is missing, build, start the program
 #   make test     install what is missing, build, run every test through CTest (headless),
 #                 then the unit and offscreen tests again built with AddressSanitizer
-#                 and UndefinedBehaviorSanitizer (that part alone: make test-sanitize);
-#                 the sanitizer build runs beside the first tests (its output goes
-#                 to build-sanitize/build.log, shown if it fails)
+#                 and UndefinedBehaviorSanitizer (that part alone: make test-sanitize)
 #   make package  install what is missing, build in Release, make the Debian package
 #                 build/texwater_<version>_<arch>.deb
 BUILD_DIR ?= build
@@ -20,14 +18,13 @@ PACKAGE_DIR ?= build-package
 # leaves none that would need a suppression.
 SANITIZER_ENV := ASAN_OPTIONS=detect_leaks=1:strict_string_checks=1 \
   UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
-# CTest runs this many tests at once: the tests keep to their own scratch
-# folders and displays, and lock what they share (RESOURCE_LOCK).
+# CTest runs as many tests at once as there are processors: each test keeps to
+# scratch folders and an X server of its own, and the few that share
+# something take a lock on it (RESOURCE_LOCK in their CMakeLists.txt).
 TEST_JOBS ?= $(shell nproc)
 CTEST := ctest --output-on-failure --timeout 900 -j$(TEST_JOBS)
-SANITIZE_LEAVES_OUT := -LE 'e2e|x11|valgrind|memory|package'
 
-.PHONY: all deps configure build run test test-sanitize package bench clean \
-  configure-sanitize build-sanitize build-sanitize-beside test-plain test-sanitize-run
+.PHONY: all deps configure build run test test-sanitize package bench clean
 
 all: build
 
@@ -54,40 +51,19 @@ build: configure
 run: build
 	./$(BUILD_DIR)/app/texwater
 
-# The plain build takes both cores. Its tests wait in part (for X servers,
-# child programs, valgrind), so the sanitizer build runs beside them and no
-# core sits idle; the sanitizer tests come last.
-test: deps
-	$(MAKE) configure configure-sanitize
-	cmake --build $(BUILD_DIR)
-	$(MAKE) -j2 test-plain build-sanitize-beside
-	$(MAKE) test-sanitize-run
-
-test-plain:
+test: build
 	cd $(BUILD_DIR) && $(CTEST)
+	$(MAKE) test-sanitize
 
 # Left out: tests in a real X server (e2e, x11), under valgrind, of the heap
 # held (memory: the sanitizers' allocator leaves mallinfo2() empty), and the
-# package, which is never made of a sanitizer build. No benchmarks are built
-# there: nothing runs them.
-test-sanitize: build-sanitize
-	$(MAKE) test-sanitize-run
-
-configure-sanitize: deps
+# package, which is never made of a sanitizer build. Nothing runs benchmarks
+# there, so none are built.
+test-sanitize: deps
 	cmake -S . -B $(SANITIZE_DIR) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTEXWATER_SANITIZE=ON \
 	  -DCMAKE_DISABLE_FIND_PACKAGE_benchmark=ON $(CMAKE_FLAGS)
-
-build-sanitize: configure-sanitize
 	$(SANITIZER_ENV) cmake --build $(SANITIZE_DIR)
-
-build-sanitize-beside:
-	@echo "Building $(SANITIZE_DIR) beside the tests, output in $(SANITIZE_DIR)/build.log"
-	@$(SANITIZER_ENV) cmake --build $(SANITIZE_DIR) > $(SANITIZE_DIR)/build.log 2>&1 \
-	  || { tail -n 100 $(SANITIZE_DIR)/build.log; echo "The sanitizer build failed (log above)"; exit 1; }
-	@echo "Built $(SANITIZE_DIR)"
-
-test-sanitize-run:
-	cd $(SANITIZE_DIR) && $(SANITIZER_ENV) $(CTEST) $(SANITIZE_LEAVES_OUT)
+	cd $(SANITIZE_DIR) && $(SANITIZER_ENV) $(CTEST) -LE 'e2e|x11|valgrind|memory|package'
 
 # The Debian package (CPack, DEB generator) of a Release build without the
 # tests, copied to $(BUILD_DIR)/. It is compiled and linked with the flags of
