@@ -79,10 +79,9 @@ void BM_ComputeSoilWater_SameTextures(benchmark::State& state) {
 }
 BENCHMARK(BM_ComputeSoilWater_SameTextures)->Unit(benchmark::kMillisecond);
 
-void BM_Batch(benchmark::State& state, NumberMode mode) {
-    const int fd = CsvInMemory(Textures(kRows));
-    BatchSettings settings;
-    settings.mode = mode;
+// The whole program's work on the kRows-row table in fd, written to
+// /dev/null, once an iteration; closes fd.
+void RunWholeTable(benchmark::State& state, int fd, const BatchSettings& settings) {
     for (auto _ : state) {
         ::lseek(fd, 0, SEEK_SET);
         Output output("/dev/null");
@@ -92,6 +91,12 @@ void BM_Batch(benchmark::State& state, NumberMode mode) {
     }
     ::close(fd);
     state.SetItemsProcessed(state.iterations() * kRows);
+}
+
+void BM_Batch(benchmark::State& state, NumberMode mode) {
+    BatchSettings settings;
+    settings.mode = mode;
+    RunWholeTable(state, CsvInMemory(Textures(kRows)), settings);
 }
 BENCHMARK_CAPTURE(BM_Batch, Exact, NumberMode::Exact)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_Batch, AsShown, NumberMode::AsShown)->Unit(benchmark::kMillisecond);
@@ -177,19 +182,10 @@ BENCHMARK_CAPTURE(BM_ComputeSoilWater2006_SameRows, Record, false)->Unit(benchma
 BENCHMARK_CAPTURE(BM_ComputeSoilWater2006_SameRows, Profile, true)->Unit(benchmark::kMillisecond);
 
 void BM_Batch2006(benchmark::State& state, NumberMode mode) {
-    const int fd = Csv2006InMemory(Samples2006(kRows));
-    for (auto _ : state) {
-        ::lseek(fd, 0, SEEK_SET);
-        Output output("/dev/null");
-        BatchSettings settings;
-        settings.model = SoilModel::Saxton2006;
-        settings.mode = mode;
-        const int code = RunBatch(fd, "bench", output, settings, stderr);
-        output.Commit();
-        if (code != kAllRowsGood) state.SkipWithError("rows with errors");
-    }
-    ::close(fd);
-    state.SetItemsProcessed(state.iterations() * kRows);
+    BatchSettings settings;
+    settings.model = SoilModel::Saxton2006;
+    settings.mode = mode;
+    RunWholeTable(state, Csv2006InMemory(Samples2006(kRows)), settings);
 }
 BENCHMARK_CAPTURE(BM_Batch2006, Exact, NumberMode::Exact)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_Batch2006, AsShown, NumberMode::AsShown)->Unit(benchmark::kMillisecond);

@@ -126,13 +126,6 @@ TEST(PlotRun, LegendCountsAreTheTablesAndTheTitleCountsTheRows) {
     }
 }
 
-std::vector<std::string> Names(const fs::path& dir) {
-    std::vector<std::string> names;
-    for (const auto& entry : fs::directory_iterator(dir)) names.push_back(entry.path().filename().string());
-    std::sort(names.begin(), names.end());
-    return names;
-}
-
 TEST(PlotRun, WrittenLikeTheTableAndAFailureKeepsTheTable) {
     ScratchDir dir;
     WriteFile(dir / "samples.csv", "clay,sand\n20,40\n30,30\n");
@@ -143,7 +136,7 @@ TEST(PlotRun, WrittenLikeTheTableAndAFailureKeepsTheTable) {
     EXPECT_EQ(good.exitCode, 0) << good.err;
     EXPECT_EQ(ReadFile(dir / "results.csv"), table.out);
     EXPECT_EQ(XmlProblems(dir / "plot.svg"), "") << "replaced whole";
-    EXPECT_EQ(Names(dir.Path()), (std::vector<std::string>{"plot.svg", "results.csv", "samples.csv"}))
+    EXPECT_EQ(dir.Names(), (std::vector<std::string>{"plot.svg", "results.csv", "samples.csv"}))
         << "no temporary file left";
 
     const struct {

@@ -21,13 +21,6 @@ namespace fs = std::filesystem;
 
 const std::string kOld = "the previous results\n";
 
-std::vector<std::string> Names(const fs::path& dir) {
-    std::vector<std::string> names;
-    for (const auto& entry : fs::directory_iterator(dir)) names.push_back(entry.path().filename().string());
-    std::sort(names.begin(), names.end());
-    return names;
-}
-
 TEST(OutputFile, ReplacedOnlyWhenComplete) {
     ScratchDir dir;
     const std::string input = AllTexturesCsv(',') + "1,2,x\n";  // one bad row: exit 2, still written
@@ -46,7 +39,7 @@ TEST(OutputFile, ReplacedOnlyWhenComplete) {
     struct stat st;
     ASSERT_EQ(::stat((dir / "results.csv").c_str(), &st), 0);
     EXPECT_EQ(st.st_mode & 07777, 0640u) << "a replaced file keeps its mode";
-    EXPECT_EQ(Names(dir.Path()), (std::vector<std::string>{"results.csv", "samples.csv"}));
+    EXPECT_EQ(dir.Names(), (std::vector<std::string>{"results.csv", "samples.csv"}));
 }
 
 struct FailureCase {
@@ -82,7 +75,7 @@ TEST_P(OutputFileFailure, LeavesTheOldFileAsItWas) {
     } else {
         EXPECT_EQ(ReadFile(target), kOld);
     }
-    EXPECT_EQ(Names(dir.Path()), std::vector<std::string>{"results.csv"}) << "no temporary file left";
+    EXPECT_EQ(dir.Names(), std::vector<std::string>{"results.csv"}) << "no temporary file left";
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -175,7 +168,7 @@ TEST(OutputFile, KilledRunLeavesNothing) {
     ::waitpid(pid, &status, 0);
     ::close(input[1]);
     ASSERT_FALSE(open.empty()) << "the program never opened its output";
-    EXPECT_EQ(Names(dir.Path()), std::vector<std::string>{"results.csv"}) << "nothing left behind";
+    EXPECT_EQ(dir.Names(), std::vector<std::string>{"results.csv"}) << "nothing left behind";
     EXPECT_EQ(ReadFile(target), kOld);
 }
 

@@ -79,6 +79,13 @@ ScratchDir::~ScratchDir() {
     fs::remove_all(path_, ignored);
 }
 
+std::vector<std::string> ScratchDir::Names() const {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(path_)) names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
 std::string ReadFile(const fs::path& path) {
     std::ifstream file(path, std::ios::binary);
     std::ostringstream text;

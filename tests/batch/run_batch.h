@@ -39,6 +39,8 @@ public:
     ScratchDir& operator=(const ScratchDir&) = delete;
     const std::filesystem::path& Path() const { return path_; }
     std::filesystem::path operator/(const std::string& name) const { return path_ / name; }
+    // The names of the entries in it, sorted.
+    std::vector<std::string> Names() const;
 
 private:
     std::filesystem::path path_;
