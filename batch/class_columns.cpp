@@ -45,19 +45,19 @@ void CheckClassOptions(const ClassSettings& settings) {
     if (settings.plotSystemGiven && settings.plotPath.empty()) throw UsageError("--plot-system needs --plot FILE");
 }
 
-std::optional<std::vector<TClassSystem>> ParseClassList(std::string_view text) {
+std::optional<std::vector<ClassSystem>> ParseClassList(std::string_view text) {
     std::vector<bool> chosen(kClassSystems.size(), false);
     while (true) {
         const std::size_t comma = text.find(',');
-        const std::optional<TClassSystem> system = ClassSystemFromKey(text.substr(0, comma));
+        const std::optional<ClassSystem> system = ClassSystemFromKey(text.substr(0, comma));
         if (!system || chosen[static_cast<std::size_t>(*system)]) return std::nullopt;
         chosen[static_cast<std::size_t>(*system)] = true;
         if (comma == std::string_view::npos) break;
         text.remove_prefix(comma + 1);
     }
-    std::vector<TClassSystem> columns;
-    for (const TClassSystem system : kClassSystems) {
-        if (system != TClassSystem::Usda && chosen[static_cast<std::size_t>(system)]) columns.push_back(system);
+    std::vector<ClassSystem> columns;
+    for (const ClassSystem system : kClassSystems) {
+        if (system != ClassSystem::Usda && chosen[static_cast<std::size_t>(system)]) columns.push_back(system);
     }
     return columns;
 }
@@ -69,19 +69,19 @@ std::optional<double> ParseSandLimit(std::string_view text) {
     return std::nullopt;
 }
 
-std::optional<TClassSystem> ParsePlotSystem(std::string_view text) { return ClassSystemFromKey(text); }
+std::optional<ClassSystem> ParsePlotSystem(std::string_view text) { return ClassSystemFromKey(text); }
 
 std::vector<std::string> ClassColumnNames(const ClassChoice& choice) {
     std::vector<std::string> names;
-    for (const TClassSystem system : choice.columns) names.push_back("class_" + std::string(ClassSystemKey(system)));
+    for (const ClassSystem system : choice.columns) names.push_back("class_" + std::string(ClassSystemKey(system)));
     return names;
 }
 
-double SandAtSystemLimit(TClassSystem system, double clay, double inputSand, double inputLimitUm) {
+double SandAtSystemLimit(ClassSystem system, double clay, double inputSand, double inputLimitUm) {
     return SandAtLimit(clay, inputSand, inputLimitUm, ClassSystemSandLimitUm(system));
 }
 
-int SampleClass(TClassSystem system, double clay, double inputSand, double inputLimitUm) {
+int SampleClass(ClassSystem system, double clay, double inputSand, double inputLimitUm) {
     return ClassOf(system, clay, SandAtSystemLimit(system, clay, inputSand, inputLimitUm));
 }
 
@@ -93,7 +93,7 @@ void MoveToModelLimit(UsedTexture& texture, double inputLimitUm) {
 }
 
 void AppendClassColumns(std::string& out, const ClassChoice& choice, double clay, double inputSand, char separator) {
-    for (const TClassSystem system : choice.columns) {
+    for (const ClassSystem system : choice.columns) {
         out.push_back(separator);
         out.append(ClassName(system, SampleClass(system, clay, inputSand, choice.inputLimitUm)));
     }

@@ -24,7 +24,7 @@
 namespace texwater::batch {
 
 struct ClassChoice {
-    std::vector<TClassSystem> columns;  // systems with a class_* column, in column order
+    std::vector<ClassSystem> columns;  // systems with a class_* column, in column order
     double inputLimitUm = 50;
 };
 
@@ -32,7 +32,7 @@ struct ClassChoice {
 struct ClassSettings {
     ClassChoice choice;
     std::string plotPath;  // "" : no plot
-    TClassSystem plotSystem = TClassSystem::Usda;
+    ClassSystem plotSystem = ClassSystem::Usda;
     bool plotSystemGiven = false;
 };
 
@@ -49,22 +49,22 @@ void CheckClassOptions(const ClassSettings& settings);
 // The systems of a --classes value, "usda,hypres,uk,ka5" or any subset (each
 // at most once, no spaces); nullopt for anything else. usda is accepted and
 // adds no column: texture_class is the USDA class.
-std::optional<std::vector<TClassSystem>> ParseClassList(std::string_view text);
+std::optional<std::vector<ClassSystem>> ParseClassList(std::string_view text);
 
 // The limit of a --sand-limit value: "50", "60" or "63"; nullopt otherwise.
 std::optional<double> ParseSandLimit(std::string_view text);
 
 // The system of a --plot-system value: usda, hypres, uk or ka5.
-std::optional<TClassSystem> ParsePlotSystem(std::string_view text);
+std::optional<ClassSystem> ParsePlotSystem(std::string_view text);
 
 // "class_hypres", ... for the chosen columns.
 std::vector<std::string> ClassColumnNames(const ClassChoice& choice);
 
 // The input's sand at the system's limit (moved only where the limits differ).
-double SandAtSystemLimit(TClassSystem system, double clay, double inputSand, double inputLimitUm);
+double SandAtSystemLimit(ClassSystem system, double clay, double inputSand, double inputLimitUm);
 
 // The class of the input's clay and sand in system, read at its own limit.
-int SampleClass(TClassSystem system, double clay, double inputSand, double inputLimitUm);
+int SampleClass(ClassSystem system, double clay, double inputSand, double inputLimitUm);
 
 // Moves the used texture's sand to 50 µm, the limit the model reads sand at,
 // when the input's limit is another (an approximation): sand_used is then

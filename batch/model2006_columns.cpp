@@ -28,7 +28,7 @@ constexpr int kTensionDecimals = 1;       // air_entry_kpa, osmotic_kpa_*
 // The 1986 record's fields that the soil column's quantities read, from
 // the 2006 results: the same formulas then give the same meaning. CoefA and
 // CoefB, the 1986 curve's, have no 2006 counterpart; nothing here reads them.
-TSoilWaterProps SharedProps(const TSoilWater2006& p) {
+TSoilWaterProps SharedProps(const SoilWater2006& p) {
     TSoilWaterProps shared{};
     shared.FieldCapacity = p.FieldCapacity;
     shared.WiltingPoint = p.WiltingPoint;
@@ -39,7 +39,7 @@ TSoilWaterProps SharedProps(const TSoilWater2006& p) {
     return shared;
 }
 
-void AppendTexture(ResultWriter& w, const TSoilSample2006& sample) {
+void AppendTexture(ResultWriter& w, const SoilSample2006& sample) {
     const X silt = (X(100) - X(sample.Clay)) - X(sample.Sand);
     w.Fixed(sample.Clay, kPercentDecimals);
     w.Fixed(sample.Sand, kPercentDecimals);
@@ -60,7 +60,7 @@ void AppendShared(ResultWriter& w, const TSoilWaterProps& shared) {
     for (const TTensionRow& row : shared.Rows) w.Fraction(row.Air);
 }
 
-void AppendOwn(ResultWriter& w, const TSoilWater2006& p) {
+void AppendOwn(ResultWriter& w, const SoilWater2006& p) {
     w.Fixed(p.MatricDensity, kDensityDecimals);
     w.Fixed(p.AirEntryTension, kTensionDecimals);
     w.Fixed(p.BulkDensity, kDensityDecimals);
@@ -85,7 +85,7 @@ std::vector<std::string> Model2006ColumnNames(NumberMode mode) {
     return names;
 }
 
-void AppendModel2006Results(std::string& out, const TSoilSample2006& sample, const TSoilWater2006Result& result,
+void AppendModel2006Results(std::string& out, const SoilSample2006& sample, const SoilWater2006Result& result,
                             NumberStyle style, char separator, std::size_t* classEnd) {
     ResultWriter w(out, style, separator);
     AppendTexture(w, sample);
@@ -103,10 +103,10 @@ bool Model2006Results::Compute(const SampleTexts2006& texts, const SampleRules& 
         problem_ = std::move(*problem);
         return false;
     }
-    TSoilSample2006& s = std::get<TSoilSample2006>(sample);
+    SoilSample2006& s = std::get<SoilSample2006>(sample);
     const double inputSand = s.Sand;
-    s.Sand = SandAtSystemLimit(TClassSystem::Usda, s.Clay, inputSand, inputLimitUm);
-    TSoilWater2006Result result = ComputeSoilWater2006(s);
+    s.Sand = SandAtSystemLimit(ClassSystem::Usda, s.Clay, inputSand, inputLimitUm);
+    SoilWater2006Result result = ComputeSoilWater2006(s);
     if (!result.IsComputed()) {
         problem_ = std::move(result.Refusal);
         return false;

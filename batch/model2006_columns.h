@@ -37,7 +37,7 @@ std::vector<std::string> Model2006ColumnNames(NumberMode mode);
 // Precondition: result.IsComputed().
 // classEnd, when given, receives the size of out just after texture_class
 // (where class columns go).
-void AppendModel2006Results(std::string& out, const TSoilSample2006& sample, const TSoilWater2006Result& result,
+void AppendModel2006Results(std::string& out, const SoilSample2006& sample, const SoilWater2006Result& result,
                             NumberStyle style, char separator, std::size_t* classEnd = nullptr);
 
 // A row's sample computed and written, one row after another.

@@ -44,8 +44,8 @@ std::vector<PlotDot> PlotSamples::Dots() const {
 }
 
 void AddToPlot(PlotSamples& samples, const ClassSettings& settings, const UsedTexture& texture) {
-    const TClassSystem system = settings.plotSystem;
-    if (system == TClassSystem::Usda) {
+    const ClassSystem system = settings.plotSystem;
+    if (system == ClassSystem::Usda) {
         samples.Add(texture.clay, texture.sand, static_cast<int>(TextureClassOf(texture.clay, texture.sand)));
         return;
     }
@@ -54,7 +54,7 @@ void AddToPlot(PlotSamples& samples, const ClassSettings& settings, const UsedTe
                 SampleClass(system, texture.clayValue, texture.sandValue, limit));
 }
 
-void WritePlot(const std::string& path, TClassSystem system, const PlotSamples& samples,
+void WritePlot(const std::string& path, ClassSystem system, const PlotSamples& samples,
                const std::string& inputName, double inputLimitUm) {
     const std::vector<PlotDot> dots = samples.Dots();
     Output file(path);

@@ -49,7 +49,7 @@ void AddToPlot(PlotSamples& samples, const ClassSettings& settings, const UsedTe
 
 // Writes the plot of samples to path like the table's -o: under a temporary
 // name, renamed onto path when complete. Throws OutputError.
-void WritePlot(const std::string& path, TClassSystem system, const PlotSamples& samples,
+void WritePlot(const std::string& path, ClassSystem system, const PlotSamples& samples,
                const std::string& inputName, double inputLimitUm);
 
 }  // namespace texwater::batch

@@ -28,7 +28,7 @@ std::vector<std::string> AllResultColumnNames() {
         for (std::string& name : ResultColumnNames(mode)) names.push_back(std::move(name));
         for (std::string& name : Model2006ColumnNames(mode)) names.push_back(std::move(name));
     }
-    for (std::string& name : ClassColumnNames({{TClassSystem::Hypres, TClassSystem::Uk, TClassSystem::Ka5}})) {
+    for (std::string& name : ClassColumnNames({{ClassSystem::Hypres, ClassSystem::Uk, ClassSystem::Ka5}})) {
         names.push_back(std::move(name));
     }
     names.push_back("error");

@@ -32,8 +32,8 @@ std::string Read(std::string_view name, std::optional<std::string_view> text, bo
 
 }  // namespace
 
-std::variant<TSoilSample2006, std::string> CheckSample2006(const SampleTexts2006& texts, const SampleRules& rules) {
-    TSoilSample2006 sample;
+std::variant<SoilSample2006, std::string> CheckSample2006(const SampleTexts2006& texts, const SampleRules& rules) {
+    SoilSample2006 sample;
     std::string problems;
     auto texture = CheckTexture(texts.texture, rules);
     if (auto* problem = std::get_if<std::string>(&texture)) {

@@ -34,6 +34,6 @@ struct SampleTexts2006 {
 
 // The sample, or why there is none: the texture's problems, om (or oc)
 // missing, or any value not a number. Problems are joined with "; ".
-std::variant<TSoilSample2006, std::string> CheckSample2006(const SampleTexts2006& texts, const SampleRules& rules);
+std::variant<SoilSample2006, std::string> CheckSample2006(const SampleTexts2006& texts, const SampleRules& rules);
 
 }  // namespace texwater::batch

@@ -82,13 +82,13 @@ constexpr int kUkHueSlots[] = {10, 3, 4, 9, 0, 2, 1, 5, 6, 7, 8};
 constexpr int kKa5HueSlots[] = {7,  22, 28, 6,  21, 0,  17, 5, 12, 1,  25, 19, 26, 10, 30, 11,
                                 24, 15, 16, 4,  18, 9,  2,  8, 3,  14, 29, 13, 27, 20, 23};
 
-double Hue(TClassSystem system, int textureClass) {
+double Hue(ClassSystem system, int textureClass) {
     const auto k = static_cast<std::size_t>(textureClass);
     switch (system) {
-    case TClassSystem::Usda: return 270 + kGoldenAngle * kUsdaHueSlots[k];
-    case TClassSystem::Hypres: return 185 + kGoldenAngle * kHypresHueSlots[k];
-    case TClassSystem::Uk: return 80 + kGoldenAngle * kUkHueSlots[k];
-    case TClassSystem::Ka5: return 320 + kGoldenAngle * kKa5HueSlots[k];
+    case ClassSystem::Usda: return 270 + kGoldenAngle * kUsdaHueSlots[k];
+    case ClassSystem::Hypres: return 185 + kGoldenAngle * kHypresHueSlots[k];
+    case ClassSystem::Uk: return 80 + kGoldenAngle * kUkHueSlots[k];
+    case ClassSystem::Ka5: return 320 + kGoldenAngle * kKa5HueSlots[k];
     }
     return 0;
 }
@@ -114,9 +114,9 @@ void Label(Svg& svg, PlotPoint p, std::string_view text, std::string_view anchor
     svg.CloseWithText("text", text);
 }
 
-void Polygon(Svg& svg, const std::vector<TTexturePoint>& corners, std::string_view fill, std::string_view stroke) {
+void Polygon(Svg& svg, const std::vector<TexturePoint>& corners, std::string_view fill, std::string_view stroke) {
     std::vector<PlotPoint> points;
-    for (const TTexturePoint& c : corners) points.push_back(PlotPosition(c.Clay, c.Sand));
+    for (const TexturePoint& c : corners) points.push_back(PlotPosition(c.Clay, c.Sand));
     svg.Open("polygon");
     svg.Points("points", points);
     svg.Attribute("fill", fill);
@@ -124,9 +124,9 @@ void Polygon(Svg& svg, const std::vector<TTexturePoint>& corners, std::string_vi
     svg.Close();
 }
 
-void DrawRegions(Svg& svg, TClassSystem system) {
+void DrawRegions(Svg& svg, ClassSystem system) {
     svg.Raw("<g stroke-width=\"1\" stroke-linejoin=\"round\">\n");
-    for (const TRegionPiece& piece : RegionPieces(system)) {
+    for (const RegionPiece& piece : RegionPieces(system)) {
         const std::string fill = ColourText(ClassFill(system, piece.Class));
         Polygon(svg, piece.Corners, fill, fill);  // the own-colour stroke closes seams within a class
     }
@@ -144,9 +144,9 @@ void DrawGrid(Svg& svg) {
     svg.Raw("</g>\n");
 }
 
-void DrawLimits(Svg& svg, TClassSystem system) {
+void DrawLimits(Svg& svg, ClassSystem system) {
     svg.Raw("<g stroke=\"#3a3a3a\" stroke-width=\"1.3\" stroke-linecap=\"round\">\n");
-    for (const TLimitLine& line : LimitLines(system)) {
+    for (const LimitLine& line : LimitLines(system)) {
         svg.Line(PlotPosition(line.From.Clay, line.From.Sand), PlotPosition(line.To.Clay, line.To.Sand));
     }
     svg.Raw("</g>\n");
@@ -156,7 +156,7 @@ void DrawLimits(Svg& svg, TClassSystem system) {
     svg.Close();
 }
 
-void DrawDots(Svg& svg, TClassSystem system, std::span<const PlotDot> dots) {
+void DrawDots(Svg& svg, ClassSystem system, std::span<const PlotDot> dots) {
     std::vector<PlotDot> order(dots.begin(), dots.end());
     std::stable_sort(order.begin(), order.end(), [](const PlotDot& a, const PlotDot& b) { return a.count > b.count; });
     const std::int64_t largest = order.empty() ? 1 : order.front().count;
@@ -171,13 +171,13 @@ void DrawDots(Svg& svg, TClassSystem system, std::span<const PlotDot> dots) {
     svg.Raw("</g>\n");
 }
 
-void DrawClassNames(Svg& svg, TClassSystem system) {
+void DrawClassNames(Svg& svg, ClassSystem system) {
     const double size = ClassCount(system) > 12 ? 11 : 12.5;
     svg.Raw("<g font-weight=\"bold\" text-anchor=\"middle\" font-family=\"");
     svg.Raw(kFont);
     svg.Raw("\">\n");
     for (int k = 0; k < ClassCount(system); ++k) {
-        const TTexturePoint at = LabelPoint(system, k);
+        const TexturePoint at = LabelPoint(system, k);
         const PlotPoint p = Offset(PlotPosition(at.Clay, at.Sand), 0, size * 0.35);
         const std::string ink = ColourText(ClassInk(system, k));
         // A white halo under the name keeps it legible over the grid lines.
@@ -216,7 +216,7 @@ std::string LimitText(double um) {
     return text + " \xC2\xB5m";
 }
 
-void DrawAxes(Svg& svg, TClassSystem system) {
+void DrawAxes(Svg& svg, ClassSystem system) {
     svg.Raw("<g stroke=\"#000\" stroke-width=\"1\">\n");
     for (int v = 0; v <= 100; v += 10) {
         const PlotPoint clay = PlotPosition(v, 100 - v), silt = PlotPosition(100 - v, 0), sand = PlotPosition(0, v);
@@ -263,7 +263,7 @@ std::string Plural(std::int64_t count, std::string_view one, std::string_view ma
     return CountText(count) + " " + std::string(count == 1 ? one : many);
 }
 
-void DrawLegend(Svg& svg, TClassSystem system, std::span<const PlotDot> dots) {
+void DrawLegend(Svg& svg, ClassSystem system, std::span<const PlotDot> dots) {
     std::vector<std::int64_t> counts(ClassCount(system), 0);
     std::int64_t largest = 1;
     for (const PlotDot& dot : dots) {
@@ -311,7 +311,7 @@ void DrawLegend(Svg& svg, TClassSystem system, std::span<const PlotDot> dots) {
     svg.Raw("</g>\n");
 }
 
-void DrawTitle(Svg& svg, TClassSystem system, const PlotTitle& title) {
+void DrawTitle(Svg& svg, ClassSystem system, const PlotTitle& title) {
     svg.Raw("<g font-family=\"");
     svg.Raw(kFont);
     svg.Raw("\" fill=\"#000\">\n");
@@ -340,9 +340,9 @@ PlotPoint PlotPosition(double clay, double sand) {
             (clay * kClayCorner.y + sand * kSandCorner.y + silt * kSiltCorner.y) / 100};
 }
 
-Rgb ClassFill(TClassSystem system, int textureClass) { return FromHsl(Hue(system, textureClass), 0.62, 0.86); }
+Rgb ClassFill(ClassSystem system, int textureClass) { return FromHsl(Hue(system, textureClass), 0.62, 0.86); }
 
-Rgb ClassInk(TClassSystem system, int textureClass) { return FromHsl(Hue(system, textureClass), 0.78, 0.36); }
+Rgb ClassInk(ClassSystem system, int textureClass) { return FromHsl(Hue(system, textureClass), 0.78, 0.36); }
 
 double DotRadius(std::int64_t count, std::int64_t largest) {
     // Each further sample adds one sample's area, unless the largest dot
@@ -353,7 +353,7 @@ double DotRadius(std::int64_t count, std::int64_t largest) {
     return std::sqrt(one + perSample * static_cast<double>(count - 1));
 }
 
-std::string TrianglePlotSvg(TClassSystem system, std::span<const PlotDot> dots, const PlotTitle& title) {
+std::string TrianglePlotSvg(ClassSystem system, std::span<const PlotDot> dots, const PlotTitle& title) {
     Svg svg;
     svg.Raw("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n");
     svg.Raw("<svg xmlns=\"http://www.w3.org/2000/svg\" version=\"1.1\"");

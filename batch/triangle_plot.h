@@ -58,14 +58,14 @@ PlotPoint PlotPosition(double clay, double sand);
 
 // The light colour a class's region is filled with and the strong colour of
 // its dots; all distinct within a system.
-Rgb ClassFill(TClassSystem system, int textureClass);
-Rgb ClassInk(TClassSystem system, int textureClass);
+Rgb ClassFill(ClassSystem system, int textureClass);
+Rgb ClassInk(ClassSystem system, int textureClass);
 
 // Radius of a dot of count samples when the largest dot holds largest.
 double DotRadius(std::int64_t count, std::int64_t largest);
 
 // The whole picture. dots in any order; each class's count in the legend is
 // the sum of its dots' counts.
-std::string TrianglePlotSvg(TClassSystem system, std::span<const PlotDot> dots, const PlotTitle& title);
+std::string TrianglePlotSvg(ClassSystem system, std::span<const PlotDot> dots, const PlotTitle& title);
 
 }  // namespace texwater::batch

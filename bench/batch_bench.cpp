@@ -146,7 +146,7 @@ double Parsed(const std::string& text) {
     return value;
 }
 
-TSoilSample2006 ParsedSample(const Sample2006Text& t) {
+SoilSample2006 ParsedSample(const Sample2006Text& t) {
     return {Parsed(t.sand), Parsed(t.clay), Parsed(t.om), Parsed(t.densityFactor), Parsed(t.gravel), Parsed(t.ec)};
 }
 
@@ -163,11 +163,11 @@ int Csv2006InMemory(const std::vector<Sample2006Text>& samples) {
 }
 
 void BM_ComputeSoilWater2006_SameRows(benchmark::State& state, bool withProfile) {
-    std::vector<TSoilSample2006> samples;
+    std::vector<SoilSample2006> samples;
     for (const Sample2006Text& t : Samples2006(kRows)) samples.push_back(ParsedSample(t));
     for (auto _ : state) {
-        for (const TSoilSample2006& s : samples) {
-            TSoilWater2006Result r = ComputeSoilWater2006(s);
+        for (const SoilSample2006& s : samples) {
+            SoilWater2006Result r = ComputeSoilWater2006(s);
             if (!r.IsComputed()) state.SkipWithError("a sample was refused");
             benchmark::DoNotOptimize(r);
             if (withProfile) {
@@ -192,8 +192,8 @@ BENCHMARK_CAPTURE(BM_Batch2006, AsShown, NumberMode::AsShown)->Unit(benchmark::k
 
 void BM_FormatResults2006(benchmark::State& state, NumberMode mode) {
     constexpr std::int64_t kSamples = 10'000;
-    std::vector<TSoilSample2006> samples;
-    std::vector<TSoilWater2006Result> results;
+    std::vector<SoilSample2006> samples;
+    std::vector<SoilWater2006Result> results;
     for (const Sample2006Text& t : Samples2006(kSamples)) {
         samples.push_back(ParsedSample(t));
         results.push_back(ComputeSoilWater2006(samples.back()));

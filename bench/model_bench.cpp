@@ -36,10 +36,10 @@ void BM_ComputeSoilWater_WholeDomain(benchmark::State& state) {
 BENCHMARK(BM_ComputeSoilWater_WholeDomain)->Unit(benchmark::kMillisecond);
 
 void BM_ComputeSoilWater2006_OneSample(benchmark::State& state, bool withProfile) {
-    TSoilSample2006 sample{40, 20, 2.5, 1.1, 15, 2};
+    SoilSample2006 sample{40, 20, 2.5, 1.1, 15, 2};
     for (auto _ : state) {
         benchmark::DoNotOptimize(sample);
-        TSoilWater2006Result r = ComputeSoilWater2006(sample);
+        SoilWater2006Result r = ComputeSoilWater2006(sample);
         benchmark::DoNotOptimize(r);
         if (withProfile) {
             auto rows = TensionRows2006(r.Props);

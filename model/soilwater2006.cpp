@@ -127,7 +127,7 @@ Curve CurveOf(const NormalDensity& n, const Adjusted& a) {
 }
 
 // Equations 19-22: the whole soil with gravel weight fraction Rw.
-void Gravel(TSoilWater2006& p, const Adjusted& a, const Curve& c, X availableWater, X Rw) {
+void Gravel(SoilWater2006& p, const Adjusted& a, const Curve& c, X availableWater, X Rw) {
     const X alpha = a.density / kMineralDensity;
     const X Rv = (alpha * Rw) / (1 - Rw * (1 - alpha));
     p.GravelVolume = Stored(Rv);
@@ -137,7 +137,7 @@ void Gravel(TSoilWater2006& p, const Adjusted& a, const Curve& c, X availableWat
 }
 
 // Equations 23-24.
-void Salinity(TSoilWater2006& p, const Adjusted& a, X EC) {
+void Salinity(SoilWater2006& p, const Adjusted& a, X EC) {
     p.OsmoticAtSaturation = Stored(kOsmoticPerEC * EC);
     p.OsmoticAtFieldCapacity = Stored((a.saturation / a.fieldCapacity) * (kOsmoticPerEC * EC));
 }
@@ -171,7 +171,7 @@ void CheckRange(std::string& problems, std::string_view name, double value, doub
     }
 }
 
-std::string InputProblems(const TSoilSample2006& s) {
+std::string InputProblems(const SoilSample2006& s) {
     std::string problems;
     CheckRange(problems, "sand", s.Sand, 0, 100, "0 to 100 %");
     CheckRange(problems, "clay", s.Clay, 0, 100, "0 to 100 %");
@@ -246,7 +246,7 @@ std::string DegenerateCurve(const NormalDensity& n, const Adjusted& a, const Cur
            ", A below 1e-308)";
 }
 
-bool AllFinite(const TSoilWater2006& p) {
+bool AllFinite(const SoilWater2006& p) {
     const double values[] = {p.WiltingPoint, p.FieldCapacity, p.Saturation, p.AvailableWater,
                              p.Conductivity, p.MatricDensity, p.AirEntryTension, p.CoefA,
                              p.CoefB, p.Lambda, p.GravelVolume, p.BulkDensity,
@@ -258,12 +258,12 @@ bool AllFinite(const TSoilWater2006& p) {
     return true;
 }
 
-unsigned OutsideFit(const TSoilSample2006& s) {
+unsigned OutsideFit(const SoilSample2006& s) {
     return (s.Clay > kClayFitLimit ? kClayOutsideFit : 0u) |
            (s.OrganicMatter > kOrganicMatterFitLimit ? kOrganicMatterOutsideFit : 0u);
 }
 
-std::string WarningText(const TSoilSample2006& s, unsigned outside) {
+std::string WarningText(const SoilSample2006& s, unsigned outside) {
     std::string text;
     if (outside & kClayOutsideFit) {
         Join(text, "clay " + Shortest(s.Clay) + " % is above 60 %, beyond the data the equations were fitted to");
@@ -277,8 +277,8 @@ std::string WarningText(const TSoilSample2006& s, unsigned outside) {
 
 }  // namespace
 
-TSoilWater2006Result ComputeSoilWater2006(const TSoilSample2006& sample) {
-    TSoilWater2006Result result;
+SoilWater2006Result ComputeSoilWater2006(const SoilSample2006& sample) {
+    SoilWater2006Result result;
     result.Refusal = InputProblems(sample);
     if (!result.IsComputed()) return result;
 
@@ -290,7 +290,7 @@ TSoilWater2006Result ComputeSoilWater2006(const TSoilSample2006& sample) {
     result.Refusal = DegenerateCurve(n, a, c);
     if (!result.IsComputed()) return result;
 
-    TSoilWater2006& p = result.Props;
+    SoilWater2006& p = result.Props;
     p.WiltingPoint = Stored(n.wiltingPoint);
     p.FieldCapacity = Stored(a.fieldCapacity);
     p.Saturation = Stored(a.saturation);
@@ -315,7 +315,7 @@ TSoilWater2006Result ComputeSoilWater2006(const TSoilSample2006& sample) {
 }
 
 // Equations 11-13, solved for θ.
-double ContentAtTension2006(const TSoilWater2006& p, double tension) {
+double ContentAtTension2006(const SoilWater2006& p, double tension) {
     if (!(tension >= 0)) return kNotANumber;
     const X psi = tension;
     if (psi >= kFieldCapacityTension) return Stored(Power(psi / X(p.CoefA), -1 / X(p.CoefB)));
@@ -327,7 +327,7 @@ double ContentAtTension2006(const TSoilWater2006& p, double tension) {
 }
 
 // Equations 11 and 12.
-double TensionAtContent2006(const TSoilWater2006& p, double content) {
+double TensionAtContent2006(const SoilWater2006& p, double content) {
     if (!(content > 0 && content <= p.Saturation)) return kNotANumber;
     const X theta = content;
     if (content <= p.FieldCapacity) return Stored(X(p.CoefA) * Power(theta, -X(p.CoefB)));
@@ -336,7 +336,7 @@ double TensionAtContent2006(const TSoilWater2006& p, double content) {
                                            (X(p.Saturation) - X(p.FieldCapacity))));
 }
 
-std::array<TTensionRow, kTensionRows> TensionRows2006(const TSoilWater2006& p) {
+std::array<TTensionRow, kTensionRows> TensionRows2006(const SoilWater2006& p) {
     std::array<TTensionRow, kTensionRows> rows{};
     for (int i = 0; i < kTensionRows; ++i) {
         TTensionRow& row = rows[i];
@@ -349,7 +349,7 @@ std::array<TTensionRow, kTensionRows> TensionRows2006(const TSoilWater2006& p) {
 }
 
 // Equation 17.
-double ConductivityAtContent2006(const TSoilWater2006& p, double content) {
+double ConductivityAtContent2006(const SoilWater2006& p, double content) {
     if (!(content >= 0 && content <= p.Saturation)) return kNotANumber;
     return Stored(X(p.Conductivity) * Power(X(content) / X(p.Saturation), 3 + 2 / X(p.Lambda)));
 }

@@ -56,7 +56,7 @@
 namespace texwater {
 
 // One sample's inputs.
-struct TSoilSample2006 {
+struct SoilSample2006 {
     double Sand = 0;                 // % by weight of the mineral fraction, 0..100
     double Clay = 0;                 // % by weight of the mineral fraction, 0..100
     double OrganicMatter = 0;        // % by weight, 0..100
@@ -65,13 +65,13 @@ struct TSoilSample2006 {
     double ElectricalConductivity = 0;  // dS/m of the saturated extract, >= 0
 };
 
-// Bits of TSoilWater2006::Outside: inputs beyond the data the regressions
+// Bits of SoilWater2006::Outside: inputs beyond the data the regressions
 // were fitted to.
 inline constexpr unsigned kClayOutsideFit = 1;           // Clay > 60 %
 inline constexpr unsigned kOrganicMatterOutsideFit = 2;  // OrganicMatter > 8 %
 
 // Soil-water properties of one sample. Fractions are volume fractions.
-struct TSoilWater2006 {
+struct SoilWater2006 {
     double WiltingPoint;      // θ1500
     double FieldCapacity;     // θ33-DF
     double Saturation;        // θS-DF
@@ -92,8 +92,8 @@ struct TSoilWater2006 {
 };
 
 // The properties, or why the sample is refused.
-struct TSoilWater2006Result {
-    TSoilWater2006 Props{};  // meaningful only when Refusal is empty
+struct SoilWater2006Result {
+    SoilWater2006 Props{};  // meaningful only when Refusal is empty
     std::string Refusal;     // "" when computed, else the reason(s), joined with "; "
     std::string Warning;     // "" or why a computed sample lies outside the fitted data
 
@@ -102,27 +102,27 @@ struct TSoilWater2006Result {
 
 // Properties of the sample. Deterministic: the same inputs give the same
 // result bit for bit.
-TSoilWater2006Result ComputeSoilWater2006(const TSoilSample2006& sample);
+SoilWater2006Result ComputeSoilWater2006(const SoilSample2006& sample);
 
 // The moisture-tension curve of computed properties p. Water content at
 // tension (kPa, >= 0): the power curve from 33 kPa up (also beyond 1500 kPa),
 // the straight line from θ33 at 33 kPa to θS at ψe, θS from ψe to 0.
 // NaN for a negative or NaN tension.
-double ContentAtTension2006(const TSoilWater2006& p, double tension);
+double ContentAtTension2006(const SoilWater2006& p, double tension);
 
 // The tension (kPa) at water content (0 < content <= θS): the inverse of
 // ContentAtTension2006 on the power curve and the line, so θS gives ψe, which
 // is negative for sand and loamy sand. NaN outside (0, θS].
-double TensionAtContent2006(const TSoilWater2006& p, double content);
+double TensionAtContent2006(const SoilWater2006& p, double content);
 
 // The tension profile at 15, 30, ..., 225 kPa, its rows meaning what they
 // mean in the 1986 model: Content on the curve capped at field capacity
 // (the rows at 15 and 30 kPa always are), Water = Content - θ1500 and
 // Air = θ33 - Content.
-std::array<TTensionRow, kTensionRows> TensionRows2006(const TSoilWater2006& p);
+std::array<TTensionRow, kTensionRows> TensionRows2006(const SoilWater2006& p);
 
 // Unsaturated conductivity Kθ (mm/h) at water content (0 <= content <= θS).
 // NaN outside [0, θS].
-double ConductivityAtContent2006(const TSoilWater2006& p, double content);
+double ConductivityAtContent2006(const SoilWater2006& p, double content);
 
 }  // namespace texwater

@@ -18,28 +18,28 @@
 
 namespace texwater {
 
-struct TTexturePoint {
+struct TexturePoint {
     double Clay, Sand;
 };
 
-struct TRegionPiece {
+struct RegionPiece {
     int Class;
-    std::vector<TTexturePoint> Corners;  // at least 3
+    std::vector<TexturePoint> Corners;  // at least 3
 };
 
-struct TLimitLine {
-    TTexturePoint From, To;
+struct LimitLine {
+    TexturePoint From, To;
 };
 
-std::vector<TRegionPiece> RegionPieces(TClassSystem system);
+std::vector<RegionPiece> RegionPieces(ClassSystem system);
 
-std::vector<TLimitLine> LimitLines(TClassSystem system);
+std::vector<LimitLine> LimitLines(ClassSystem system);
 
 // Where the class's name goes: the centre of area of its pieces when that
 // lies in the class, else the centre of its largest piece.
-TTexturePoint LabelPoint(TClassSystem system, int textureClass);
+TexturePoint LabelPoint(ClassSystem system, int textureClass);
 
 // Twice the area of a piece, in percent squared (the triangle: 10000).
-double DoubleArea(const std::vector<TTexturePoint>& corners);
+double DoubleArea(const std::vector<TexturePoint>& corners);
 
 }  // namespace texwater

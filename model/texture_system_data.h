@@ -3,11 +3,11 @@
 // system's own silt/sand limit.
 //
 // Glossary
-//   TLimitRange   From..To on one axis; FromIn / ToIn: the end belongs to it
-//   TLimitBox     a class's rectangle on clay and a second axis (sand for
+//   LimitRange   From..To on one axis; FromIn / ToIn: the end belongs to it
+//   LimitBox     a class's rectangle on clay and a second axis (sand for
 //                 FAO/HYPRES, silt for KA5); a class may have several
-//   TCorner       a polygon vertex (clay, silt, sand), summing to 100
-//   TClassPolygon a class's convex polygon (UK SSEW)
+//   Corner       a polygon vertex (clay, silt, sand), summing to 100
+//   ClassPolygon a class's convex polygon (UK SSEW)
 #pragma once
 
 #include <span>
@@ -16,39 +16,39 @@
 
 namespace texwater {
 
-struct TLimitRange {
+struct LimitRange {
     double From, To;
     bool FromIn, ToIn;
 };
 
-struct TLimitBox {
+struct LimitBox {
     int Class;
-    TLimitRange Clay;
-    TLimitRange Second;
+    LimitRange Clay;
+    LimitRange Second;
 };
 
-enum class TSecondAxis { Sand, Silt };
+enum class SecondAxis { Sand, Silt };
 
-struct TLimitTable {
-    TSecondAxis Second;
-    std::span<const TLimitBox> Boxes;
+struct LimitTable {
+    SecondAxis Second;
+    std::span<const LimitBox> Boxes;
     // An upper silt limit on the side without sand belongs to its class.
     bool UpperSiltClosedWithoutSand;
 };
 
-struct TCorner {
+struct Corner {
     double Clay, Silt, Sand;
 };
 
-struct TClassPolygon {
+struct ClassPolygon {
     int Class;
-    std::span<const TCorner> Corners;
+    std::span<const Corner> Corners;
 };
 
 // The limit table of FAO/HYPRES or KA5; nullptr for the other systems.
-const TLimitTable* LimitTableOf(TClassSystem system);
+const LimitTable* LimitTableOf(ClassSystem system);
 
 // The polygons of UK SSEW; empty for the other systems.
-std::span<const TClassPolygon> PolygonsOf(TClassSystem system);
+std::span<const ClassPolygon> PolygonsOf(ClassSystem system);
 
 }  // namespace texwater

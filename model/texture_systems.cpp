@@ -15,11 +15,11 @@ namespace {
 constexpr std::array<std::string_view, 5> kHypresNames{"Coarse", "Medium", "Medium fine", "Fine", "Very fine"};
 enum { kCoarse, kMedium, kMediumFine, kFine, kVeryFine };
 
-constexpr TLimitRange Closed(double from, double to) { return {from, to, true, true}; }
-constexpr TLimitRange LowerIn(double from, double to) { return {from, to, true, to == 100}; }
-constexpr TLimitRange UpperIn(double from, double to) { return {from, to, false, true}; }
+constexpr LimitRange Closed(double from, double to) { return {from, to, true, true}; }
+constexpr LimitRange LowerIn(double from, double to) { return {from, to, true, to == 100}; }
+constexpr LimitRange UpperIn(double from, double to) { return {from, to, false, true}; }
 
-constexpr TLimitBox kHypresBoxes[] = {
+constexpr LimitBox kHypresBoxes[] = {
     {kCoarse, LowerIn(0, 18), UpperIn(65, 100)},
     {kMedium, LowerIn(18, 35), Closed(15, 100)},
     {kMedium, LowerIn(0, 18), Closed(15, 65)},
@@ -27,7 +27,7 @@ constexpr TLimitBox kHypresBoxes[] = {
     {kFine, LowerIn(35, 60), Closed(0, 100)},
     {kVeryFine, Closed(60, 100), Closed(0, 100)},
 };
-constexpr TLimitTable kHypres{TSecondAxis::Sand, kHypresBoxes, false};
+constexpr LimitTable kHypres{SecondAxis::Sand, kHypresBoxes, false};
 
 // ---- KA5: clay and silt at 63 µm; lower limits belong to the class ---------
 
@@ -38,11 +38,11 @@ constexpr std::array<std::string_view, 31> kKa5Names{
     "Uu",  "Us",  "Ut2", "Ut3", "Uls", "Ut4",                              // silts
 };
 
-constexpr TLimitBox Ka5(int textureClass, double clayFrom, double clayTo, double siltFrom, double siltTo) {
+constexpr LimitBox Ka5(int textureClass, double clayFrom, double clayTo, double siltFrom, double siltTo) {
     return {textureClass, LowerIn(clayFrom, clayTo), LowerIn(siltFrom, siltTo)};
 }
 
-constexpr TLimitBox kKa5Boxes[] = {
+constexpr LimitBox kKa5Boxes[] = {
     Ka5(0, 0, 5, 0, 10),     Ka5(1, 0, 5, 10, 25),    Ka5(2, 5, 8, 10, 25),    Ka5(3, 8, 12, 10, 40),
     Ka5(4, 5, 17, 0, 10),    Ka5(5, 0, 8, 25, 40),    Ka5(6, 0, 8, 40, 50),    Ka5(7, 8, 17, 40, 50),
     Ka5(8, 12, 17, 10, 40),  Ka5(9, 17, 25, 0, 15),   Ka5(10, 17, 25, 40, 50), Ka5(11, 17, 25, 30, 40),
@@ -52,7 +52,7 @@ constexpr TLimitBox kKa5Boxes[] = {
     Ka5(24, 65, 100, 0, 35), Ka5(25, 0, 8, 80, 100),  Ka5(26, 0, 8, 50, 80),   Ka5(27, 8, 12, 65, 92),
     Ka5(28, 12, 17, 65, 88), Ka5(29, 8, 17, 50, 65),  Ka5(30, 17, 25, 65, 83),
 };
-constexpr TLimitTable kKa5{TSecondAxis::Silt, kKa5Boxes, true};
+constexpr LimitTable kKa5{SecondAxis::Silt, kKa5Boxes, true};
 
 // ---- UK SSEW: polygons, (clay, silt, sand) at 60 µm ------------------------
 
@@ -61,19 +61,19 @@ constexpr std::array<std::string_view, 11> kUkNames{
     "Sandy loam", "Sandy silt loam", "Silt loam", "Loamy sand", "Sand",
 };
 
-constexpr TCorner kUkClay[] = {{100, 0, 0}, {55, 0, 45}, {35, 20, 45}, {35, 45, 20}, {55, 45, 0}};
-constexpr TCorner kUkSandyClay[] = {{55, 0, 45}, {30, 0, 70}, {30, 20, 50}, {35, 20, 45}};
-constexpr TCorner kUkSiltyClay[] = {{55, 45, 0}, {35, 45, 20}, {35, 65, 0}};
-constexpr TCorner kUkClayLoam[] = {{35, 20, 45}, {30, 20, 50}, {18, 32, 50}, {18, 62, 20}, {35, 45, 20}};
-constexpr TCorner kUkSiltyClayLoam[] = {{35, 45, 20}, {18, 62, 20}, {18, 82, 0}, {35, 65, 0}};
-constexpr TCorner kUkSandyClayLoam[] = {{30, 0, 70}, {18, 0, 82}, {18, 32, 50}, {30, 20, 50}};
-constexpr TCorner kUkSandyLoam[] = {{18, 0, 82}, {15, 0, 85}, {0, 30, 70}, {0, 50, 50}, {18, 32, 50}};
-constexpr TCorner kUkSandySiltLoam[] = {{18, 32, 50}, {0, 50, 50}, {0, 80, 20}, {18, 62, 20}};
-constexpr TCorner kUkSiltLoam[] = {{18, 62, 20}, {0, 80, 20}, {0, 100, 0}, {18, 82, 0}};
-constexpr TCorner kUkLoamySand[] = {{15, 0, 85}, {10, 0, 90}, {0, 15, 85}, {0, 30, 70}};
-constexpr TCorner kUkSand[] = {{10, 0, 90}, {0, 0, 100}, {0, 15, 85}};
+constexpr Corner kUkClay[] = {{100, 0, 0}, {55, 0, 45}, {35, 20, 45}, {35, 45, 20}, {55, 45, 0}};
+constexpr Corner kUkSandyClay[] = {{55, 0, 45}, {30, 0, 70}, {30, 20, 50}, {35, 20, 45}};
+constexpr Corner kUkSiltyClay[] = {{55, 45, 0}, {35, 45, 20}, {35, 65, 0}};
+constexpr Corner kUkClayLoam[] = {{35, 20, 45}, {30, 20, 50}, {18, 32, 50}, {18, 62, 20}, {35, 45, 20}};
+constexpr Corner kUkSiltyClayLoam[] = {{35, 45, 20}, {18, 62, 20}, {18, 82, 0}, {35, 65, 0}};
+constexpr Corner kUkSandyClayLoam[] = {{30, 0, 70}, {18, 0, 82}, {18, 32, 50}, {30, 20, 50}};
+constexpr Corner kUkSandyLoam[] = {{18, 0, 82}, {15, 0, 85}, {0, 30, 70}, {0, 50, 50}, {18, 32, 50}};
+constexpr Corner kUkSandySiltLoam[] = {{18, 32, 50}, {0, 50, 50}, {0, 80, 20}, {18, 62, 20}};
+constexpr Corner kUkSiltLoam[] = {{18, 62, 20}, {0, 80, 20}, {0, 100, 0}, {18, 82, 0}};
+constexpr Corner kUkLoamySand[] = {{15, 0, 85}, {10, 0, 90}, {0, 15, 85}, {0, 30, 70}};
+constexpr Corner kUkSand[] = {{10, 0, 90}, {0, 0, 100}, {0, 15, 85}};
 
-constexpr TClassPolygon kUkPolygons[] = {
+constexpr ClassPolygon kUkPolygons[] = {
     {0, kUkClay},          {1, kUkSandyClay},      {2, kUkSiltyClay},      {3, kUkClayLoam},
     {4, kUkSiltyClayLoam}, {5, kUkSandyClayLoam},  {6, kUkSandyLoam},      {7, kUkSandySiltLoam},
     {8, kUkSiltLoam},      {9, kUkLoamySand},      {10, kUkSand},
@@ -86,22 +86,22 @@ constexpr TClassPolygon kUkPolygons[] = {
 using C = TTextureClass;
 constexpr int Usda(C textureClass) { return static_cast<int>(textureClass); }
 
-constexpr TCorner kUsdaClay[] = {{40, 15, 45}, {55, 0, 45}, {100, 0, 0}, {60, 40, 0}, {40, 40, 20}};
-constexpr TCorner kUsdaSiltyClay[] = {{40, 40, 20}, {60, 40, 0}, {40, 60, 0}};
-constexpr TCorner kUsdaSandyClay[] = {{35, 0, 65}, {55, 0, 45}, {35, 20, 45}};
-constexpr TCorner kUsdaClayLoam[] = {{27, 28, 45}, {40, 15, 45}, {40, 40, 20}, {27, 53, 20}};
-constexpr TCorner kUsdaSiltyClayLoam[] = {{27, 53, 20}, {40, 40, 20}, {40, 60, 0}, {27, 73, 0}};
-constexpr TCorner kUsdaSandyClayLoam[] = {{20, 0, 80}, {35, 0, 65}, {35, 20, 45}, {27, 28, 45}, {20, 28, 52}};
-constexpr TCorner kUsdaLoam[] = {{7, 41, 52}, {20, 28, 52}, {27, 28, 45}, {27, 50, 23}, {7, 50, 43}};
-constexpr TCorner kUsdaSiltLoamFine[] = {{12, 50, 38}, {27, 50, 23}, {27, 73, 0}, {12, 88, 0}};
-constexpr TCorner kUsdaSiltLoamCoarse[] = {{0, 50, 50}, {12, 50, 38}, {12, 80, 8}, {0, 80, 20}};
-constexpr TCorner kUsdaSilt[] = {{0, 80, 20}, {12, 80, 8}, {12, 88, 0}, {0, 100, 0}};
-constexpr TCorner kUsdaSandyLoamFine[] = {{15, 0, 85}, {20, 0, 80}, {20, 28, 52}, {7, 41, 52}, {7, 16, 77}};
-constexpr TCorner kUsdaSandyLoamCoarse[] = {{7, 16, 77}, {7, 50, 43}, {0, 50, 50}, {0, 30, 70}};
-constexpr TCorner kUsdaLoamySand[] = {{10, 0, 90}, {15, 0, 85}, {0, 30, 70}, {0, 15, 85}};
-constexpr TCorner kUsdaSand[] = {{0, 0, 100}, {10, 0, 90}, {0, 15, 85}};
+constexpr Corner kUsdaClay[] = {{40, 15, 45}, {55, 0, 45}, {100, 0, 0}, {60, 40, 0}, {40, 40, 20}};
+constexpr Corner kUsdaSiltyClay[] = {{40, 40, 20}, {60, 40, 0}, {40, 60, 0}};
+constexpr Corner kUsdaSandyClay[] = {{35, 0, 65}, {55, 0, 45}, {35, 20, 45}};
+constexpr Corner kUsdaClayLoam[] = {{27, 28, 45}, {40, 15, 45}, {40, 40, 20}, {27, 53, 20}};
+constexpr Corner kUsdaSiltyClayLoam[] = {{27, 53, 20}, {40, 40, 20}, {40, 60, 0}, {27, 73, 0}};
+constexpr Corner kUsdaSandyClayLoam[] = {{20, 0, 80}, {35, 0, 65}, {35, 20, 45}, {27, 28, 45}, {20, 28, 52}};
+constexpr Corner kUsdaLoam[] = {{7, 41, 52}, {20, 28, 52}, {27, 28, 45}, {27, 50, 23}, {7, 50, 43}};
+constexpr Corner kUsdaSiltLoamFine[] = {{12, 50, 38}, {27, 50, 23}, {27, 73, 0}, {12, 88, 0}};
+constexpr Corner kUsdaSiltLoamCoarse[] = {{0, 50, 50}, {12, 50, 38}, {12, 80, 8}, {0, 80, 20}};
+constexpr Corner kUsdaSilt[] = {{0, 80, 20}, {12, 80, 8}, {12, 88, 0}, {0, 100, 0}};
+constexpr Corner kUsdaSandyLoamFine[] = {{15, 0, 85}, {20, 0, 80}, {20, 28, 52}, {7, 41, 52}, {7, 16, 77}};
+constexpr Corner kUsdaSandyLoamCoarse[] = {{7, 16, 77}, {7, 50, 43}, {0, 50, 50}, {0, 30, 70}};
+constexpr Corner kUsdaLoamySand[] = {{10, 0, 90}, {15, 0, 85}, {0, 30, 70}, {0, 15, 85}};
+constexpr Corner kUsdaSand[] = {{0, 0, 100}, {10, 0, 90}, {0, 15, 85}};
 
-constexpr TClassPolygon kUsdaPolygons[] = {
+constexpr ClassPolygon kUsdaPolygons[] = {
     {Usda(C::Clay), kUsdaClay},
     {Usda(C::SiltyClay), kUsdaSiltyClay},
     {Usda(C::SandyClay), kUsdaSandyClay},
@@ -120,24 +120,24 @@ constexpr TClassPolygon kUsdaPolygons[] = {
 
 // ---- The classifier --------------------------------------------------------
 
-struct TOnTriangle {
+struct OnTriangle {
     double Clay, Sand, Silt;
 };
 
-TOnTriangle OntoTriangle(double clay, double sand) {
+OnTriangle OntoTriangle(double clay, double sand) {
     clay = std::clamp(clay, 0.0, 100.0);
     sand = std::clamp(sand, 0.0, 100 - clay);
     return {clay, sand, 100 - clay - sand};
 }
 
-bool Holds(const TLimitRange& r, double v, bool upperClosed) {
+bool Holds(const LimitRange& r, double v, bool upperClosed) {
     const bool aboveFrom = v > r.From || (r.FromIn && v == r.From);
     const bool belowTo = v < r.To || ((r.ToIn || upperClosed) && v == r.To);
     return aboveFrom && belowTo;
 }
 
-bool BoxHolds(const TLimitTable& table, const TLimitBox& box, const TOnTriangle& t) {
-    const bool silt = table.Second == TSecondAxis::Silt;
+bool BoxHolds(const LimitTable& table, const LimitBox& box, const OnTriangle& t) {
+    const bool silt = table.Second == SecondAxis::Silt;
     const bool closedUpper = silt && table.UpperSiltClosedWithoutSand && t.Sand == 0;
     return Holds(box.Clay, t.Clay, false) && Holds(box.Second, silt ? t.Silt : t.Sand, closedUpper);
 }
@@ -148,16 +148,16 @@ constexpr double kTieClay = 1, kTieSand = -2;
 
 double Cross(double ax, double ay, double bx, double by) { return ax * by - ay * bx; }
 
-bool OnTriangleSide(const TCorner& a, const TCorner& b) {
+bool OnTriangleSide(const Corner& a, const Corner& b) {
     return (a.Clay == 0 && b.Clay == 0) || (a.Sand == 0 && b.Sand == 0) || (a.Silt == 0 && b.Silt == 0);
 }
 
 // Twice the signed area in (clay, sand): positive when counter-clockwise.
-double Orientation(std::span<const TCorner> c) {
+double Orientation(std::span<const Corner> c) {
     double area = 0;
     for (std::size_t i = 0; i < c.size(); ++i) {
-        const TCorner& a = c[i];
-        const TCorner& b = c[(i + 1) % c.size()];
+        const Corner& a = c[i];
+        const Corner& b = c[(i + 1) % c.size()];
         area += Cross(a.Clay, a.Sand, b.Clay, b.Sand);
     }
     return area > 0 ? 1 : -1;
@@ -165,20 +165,20 @@ double Orientation(std::span<const TCorner> c) {
 
 // The edge's side of t, positive on the polygon's inside. Both polygons of a
 // limit compute it from the same ordered ends, so they agree on every texture.
-double SideOf(const TCorner& a, const TCorner& b, double turn, const TOnTriangle& t) {
+double SideOf(const Corner& a, const Corner& b, double turn, const OnTriangle& t) {
     const bool swap = a.Clay > b.Clay || (a.Clay == b.Clay && a.Sand > b.Sand);
-    const TCorner& p = swap ? b : a;
-    const TCorner& q = swap ? a : b;
+    const Corner& p = swap ? b : a;
+    const Corner& q = swap ? a : b;
     const double side = Cross(q.Clay - p.Clay, q.Sand - p.Sand, t.Clay - p.Clay, t.Sand - p.Sand);
     return swap ? -turn * side : turn * side;
 }
 
-bool PolygonHolds(const TClassPolygon& polygon, const TOnTriangle& t) {
-    const std::span<const TCorner> c = polygon.Corners;
+bool PolygonHolds(const ClassPolygon& polygon, const OnTriangle& t) {
+    const std::span<const Corner> c = polygon.Corners;
     const double turn = Orientation(c);
     for (std::size_t i = 0; i < c.size(); ++i) {
-        const TCorner& a = c[i];
-        const TCorner& b = c[(i + 1) % c.size()];
+        const Corner& a = c[i];
+        const Corner& b = c[(i + 1) % c.size()];
         const double side = SideOf(a, b, turn, t);
         if (side > 0) continue;
         if (side < 0) return false;
@@ -189,20 +189,20 @@ bool PolygonHolds(const TClassPolygon& polygon, const TOnTriangle& t) {
 }
 
 // How far t lies outside an entry, in percent: 0 inside.
-double Outside(const TLimitRange& r, double v) { return std::max({0.0, r.From - v, v - r.To}); }
+double Outside(const LimitRange& r, double v) { return std::max({0.0, r.From - v, v - r.To}); }
 
-double Outside(const TLimitTable& table, const TLimitBox& box, const TOnTriangle& t) {
-    const double second = table.Second == TSecondAxis::Silt ? t.Silt : t.Sand;
+double Outside(const LimitTable& table, const LimitBox& box, const OnTriangle& t) {
+    const double second = table.Second == SecondAxis::Silt ? t.Silt : t.Sand;
     return Outside(box.Clay, t.Clay) + Outside(box.Second, second);
 }
 
-double Outside(const TClassPolygon& polygon, const TOnTriangle& t) {
-    const std::span<const TCorner> c = polygon.Corners;
+double Outside(const ClassPolygon& polygon, const OnTriangle& t) {
+    const std::span<const Corner> c = polygon.Corners;
     const double turn = Orientation(c);
     double outside = 0;
     for (std::size_t i = 0; i < c.size(); ++i) {
-        const TCorner& a = c[i];
-        const TCorner& b = c[(i + 1) % c.size()];
+        const Corner& a = c[i];
+        const Corner& b = c[(i + 1) % c.size()];
         const double length = std::hypot(b.Clay - a.Clay, b.Sand - a.Sand);
         outside = std::max(outside, -SideOf(a, b, turn, t) / length);
     }
@@ -211,93 +211,93 @@ double Outside(const TClassPolygon& polygon, const TOnTriangle& t) {
 
 // The class of the entry nearest to t. Only a texture that rounding has put
 // exactly between two limits could need it; none of the checked grid does.
-int NearestClass(TClassSystem system, const TOnTriangle& t) {
+int NearestClass(ClassSystem system, const OnTriangle& t) {
     int nearest = 0;
     double best = 1e300;
     const auto consider = [&](int textureClass, double outside) {
         if (outside < best) best = outside, nearest = textureClass;
     };
-    if (const TLimitTable* table = LimitTableOf(system)) {
-        for (const TLimitBox& box : table->Boxes) consider(box.Class, Outside(*table, box, t));
+    if (const LimitTable* table = LimitTableOf(system)) {
+        for (const LimitBox& box : table->Boxes) consider(box.Class, Outside(*table, box, t));
     } else {
-        for (const TClassPolygon& polygon : PolygonsOf(system)) consider(polygon.Class, Outside(polygon, t));
+        for (const ClassPolygon& polygon : PolygonsOf(system)) consider(polygon.Class, Outside(polygon, t));
     }
     return nearest;
 }
 
 // Calls onHeld(class) for every table entry holding t.
 template <typename F>
-void ForEachHolding(TClassSystem system, const TOnTriangle& t, F onHeld) {
-    if (const TLimitTable* table = LimitTableOf(system)) {
-        for (const TLimitBox& box : table->Boxes) {
+void ForEachHolding(ClassSystem system, const OnTriangle& t, F onHeld) {
+    if (const LimitTable* table = LimitTableOf(system)) {
+        for (const LimitBox& box : table->Boxes) {
             if (BoxHolds(*table, box, t)) onHeld(box.Class);
         }
         return;
     }
-    for (const TClassPolygon& polygon : PolygonsOf(system)) {
+    for (const ClassPolygon& polygon : PolygonsOf(system)) {
         if (PolygonHolds(polygon, t)) onHeld(polygon.Class);
     }
 }
 
 }  // namespace
 
-const TLimitTable* LimitTableOf(TClassSystem system) {
-    if (system == TClassSystem::Hypres) return &kHypres;
-    if (system == TClassSystem::Ka5) return &kKa5;
+const LimitTable* LimitTableOf(ClassSystem system) {
+    if (system == ClassSystem::Hypres) return &kHypres;
+    if (system == ClassSystem::Ka5) return &kKa5;
     return nullptr;
 }
 
-std::span<const TClassPolygon> PolygonsOf(TClassSystem system) {
-    if (system == TClassSystem::Usda) return kUsdaPolygons;
-    if (system == TClassSystem::Uk) return kUkPolygons;
+std::span<const ClassPolygon> PolygonsOf(ClassSystem system) {
+    if (system == ClassSystem::Usda) return kUsdaPolygons;
+    if (system == ClassSystem::Uk) return kUkPolygons;
     return {};
 }
 
-std::string_view ClassSystemKey(TClassSystem system) {
+std::string_view ClassSystemKey(ClassSystem system) {
     static constexpr std::array<std::string_view, 4> kKeys{"usda", "hypres", "uk", "ka5"};
     return kKeys.at(static_cast<std::size_t>(system));
 }
 
-std::optional<TClassSystem> ClassSystemFromKey(std::string_view key) {
-    for (TClassSystem system : kClassSystems) {
+std::optional<ClassSystem> ClassSystemFromKey(std::string_view key) {
+    for (ClassSystem system : kClassSystems) {
         if (ClassSystemKey(system) == key) return system;
     }
     return std::nullopt;
 }
 
-std::string_view ClassSystemName(TClassSystem system) {
+std::string_view ClassSystemName(ClassSystem system) {
     static constexpr std::array<std::string_view, 4> kNames{"USDA", "FAO/HYPRES", "UK SSEW", "KA5"};
     return kNames.at(static_cast<std::size_t>(system));
 }
 
-double ClassSystemSandLimitUm(TClassSystem system) {
+double ClassSystemSandLimitUm(ClassSystem system) {
     static constexpr std::array<double, 4> kLimits{50, 50, 60, 63};
     return kLimits.at(static_cast<std::size_t>(system));
 }
 
-int ClassCount(TClassSystem system) {
+int ClassCount(ClassSystem system) {
     switch (system) {
-    case TClassSystem::Usda: return kTextureClassCount;
-    case TClassSystem::Hypres: return static_cast<int>(kHypresNames.size());
-    case TClassSystem::Uk: return static_cast<int>(kUkNames.size());
-    case TClassSystem::Ka5: return static_cast<int>(kKa5Names.size());
+    case ClassSystem::Usda: return kTextureClassCount;
+    case ClassSystem::Hypres: return static_cast<int>(kHypresNames.size());
+    case ClassSystem::Uk: return static_cast<int>(kUkNames.size());
+    case ClassSystem::Ka5: return static_cast<int>(kKa5Names.size());
     }
     return 0;
 }
 
-std::string_view ClassName(TClassSystem system, int textureClass) {
+std::string_view ClassName(ClassSystem system, int textureClass) {
     const auto i = static_cast<std::size_t>(textureClass);
     switch (system) {
-    case TClassSystem::Usda: return TextureClassName(static_cast<TTextureClass>(textureClass));
-    case TClassSystem::Hypres: return kHypresNames.at(i);
-    case TClassSystem::Uk: return kUkNames.at(i);
-    case TClassSystem::Ka5: return kKa5Names.at(i);
+    case ClassSystem::Usda: return TextureClassName(static_cast<TTextureClass>(textureClass));
+    case ClassSystem::Hypres: return kHypresNames.at(i);
+    case ClassSystem::Uk: return kUkNames.at(i);
+    case ClassSystem::Ka5: return kKa5Names.at(i);
     }
     return {};
 }
 
-int ClassOf(TClassSystem system, double clay, double sand) {
-    const TOnTriangle t = OntoTriangle(clay, sand);
+int ClassOf(ClassSystem system, double clay, double sand) {
+    const OnTriangle t = OntoTriangle(clay, sand);
     int found = -1;
     ForEachHolding(system, t, [&found](int textureClass) {
         if (found < 0) found = textureClass;
@@ -305,7 +305,7 @@ int ClassOf(TClassSystem system, double clay, double sand) {
     return found >= 0 ? found : NearestClass(system, t);
 }
 
-int EntriesHolding(TClassSystem system, double clay, double sand) {
+int EntriesHolding(ClassSystem system, double clay, double sand) {
     int count = 0;
     ForEachHolding(system, OntoTriangle(clay, sand), [&count](int) { ++count; });
     return count;

@@ -51,34 +51,34 @@
 
 namespace texwater {
 
-enum class TClassSystem { Usda, Hypres, Uk, Ka5 };
-inline constexpr std::array<TClassSystem, 4> kClassSystems{TClassSystem::Usda, TClassSystem::Hypres,
-                                                           TClassSystem::Uk, TClassSystem::Ka5};
+enum class ClassSystem { Usda, Hypres, Uk, Ka5 };
+inline constexpr std::array<ClassSystem, 4> kClassSystems{ClassSystem::Usda, ClassSystem::Hypres,
+                                                           ClassSystem::Uk, ClassSystem::Ka5};
 
 // The key on the command line and in column names: "usda", "hypres", "uk", "ka5".
-std::string_view ClassSystemKey(TClassSystem system);
-std::optional<TClassSystem> ClassSystemFromKey(std::string_view key);
+std::string_view ClassSystemKey(ClassSystem system);
+std::optional<ClassSystem> ClassSystemFromKey(std::string_view key);
 
 // The name for people: "USDA", "FAO/HYPRES", "UK SSEW", "KA5".
-std::string_view ClassSystemName(TClassSystem system);
+std::string_view ClassSystemName(ClassSystem system);
 
 // The silt/sand limit the system reads sand at, µm: 50, 50, 60, 63.
-double ClassSystemSandLimitUm(TClassSystem system);
+double ClassSystemSandLimitUm(ClassSystem system);
 
-int ClassCount(TClassSystem system);
+int ClassCount(ClassSystem system);
 
 // The class's name: sentence case for USDA, FAO/HYPRES and UK ("Sandy silt
 // loam"), the KA5 symbol for KA5 ("Slu"). Precondition: 0 <= textureClass <
 // ClassCount(system).
-std::string_view ClassName(TClassSystem system, int textureClass);
+std::string_view ClassName(ClassSystem system, int textureClass);
 
 // Class of clay and sand, sand at the system's own limit. Precondition: both
 // finite.
-int ClassOf(TClassSystem system, double clay, double sand);
+int ClassOf(ClassSystem system, double clay, double sand);
 
 // How many of the system's table entries hold the texture under its boundary
 // rule: 1 everywhere on the triangle when the data tiles it. For checking
 // the data.
-int EntriesHolding(TClassSystem system, double clay, double sand);
+int EntriesHolding(ClassSystem system, double clay, double sand);
 
 }  // namespace texwater

@@ -10,7 +10,7 @@
 namespace texwater::batch {
 namespace {
 
-using S = TClassSystem;
+using S = ClassSystem;
 
 TEST(ClassOptions, ClassListsAndLimits) {
     const struct {

@@ -15,7 +15,7 @@ namespace texwater::batch::testing {
 namespace {
 
 namespace fs = std::filesystem;
-using S = TClassSystem;
+using S = ClassSystem;
 
 const std::vector<std::string> kAllClasses = {"--classes", "usda,hypres,uk,ka5"};
 

@@ -34,7 +34,7 @@ double Number(const std::string& text) {
 // What each numeric result column holds, from the model: the 1986 columns'
 // meaning on the 2006 results (KS in cm/h, the 30 cm soil column of 300
 // liters), then the 2006 quantities.
-std::map<std::string, double> ExpectedNumbers(const TSoilSample2006& s, const TSoilWater2006& p) {
+std::map<std::string, double> ExpectedNumbers(const SoilSample2006& s, const SoilWater2006& p) {
     const X ksat = X(p.Conductivity) / 10;
     std::map<std::string, double> n = {
         {"clay_used", s.Clay},
@@ -75,7 +75,7 @@ const char* const kDensityFactors[] = {"0.9", "1", "1.15", "1.3"};
 const std::pair<const char*, const char*> kGravelAndEc[] = {{"", ""}, {"20", "1.5"}};
 
 struct GridRow {
-    TSoilSample2006 sample;
+    SoilSample2006 sample;
     std::string line;
 };
 
@@ -87,7 +87,7 @@ std::vector<GridRow> Grid() {
             for (const char* om : kOrganicMatter) {
                 for (const char* df : kDensityFactors) {
                     for (const auto& [gravel, ec] : kGravelAndEc) {
-                        const TSoilSample2006 s{Number(sand), Number(clay), Number(om), Number(df),
+                        const SoilSample2006 s{Number(sand), Number(clay), Number(om), Number(df),
                                                 Number(gravel), Number(ec)};
                         rows.push_back({s, std::to_string(rows.size() + 1) + ',' + clay + ',' + sand + ',' + om +
                                                ',' + df + ',' + gravel + ',' + ec});
@@ -116,10 +116,10 @@ TEST(Model2006, EveryColumnReadsBackToTheModelBitForBit) {
     int computed = 0, refused = 0, warned = 0;
     for (std::size_t r = 0; r < grid.size(); ++r) {
         const auto& row = rows[r + 1];
-        const TSoilSample2006& s = grid[r].sample;
+        const SoilSample2006& s = grid[r].sample;
         SCOPED_TRACE(grid[r].line);
         ASSERT_EQ(row.size(), header.size());
-        const TSoilWater2006Result result = ComputeSoilWater2006(s);
+        const SoilWater2006Result result = ComputeSoilWater2006(s);
         EXPECT_EQ(row[error], result.Refusal);
         EXPECT_EQ(row[warning], result.Warning);
         if (!result.IsComputed()) {
@@ -154,7 +154,7 @@ struct InputCase {
     std::vector<RowExpected> rows;  // for exit codes 0 and 2
     std::string stderrPart;         // a part of standard error; "" when it must be empty
     // The model's sample for the first row: its columns must hold its results.
-    std::optional<TSoilSample2006> sample = std::nullopt;
+    std::optional<SoilSample2006> sample = std::nullopt;
 };
 
 void PrintTo(const InputCase& c, std::ostream* out) { *out << c.reason; }
@@ -170,23 +170,23 @@ std::vector<InputCase> InputCases() {
     return {
         {"every input, values used unrounded", k2006,
          "id,clay,sand,om,density_factor,gravel,ec\nA,20.4,40.2,2.5,1.1,15,2\n", 0, {{""}}, "",
-         TSoilSample2006{40.2, 20.4, 2.5, 1.1, 15, 2}},
+         SoilSample2006{40.2, 20.4, 2.5, 1.1, 15, 2}},
         {"optional columns absent: density factor 1, no gravel, no salinity", k2006,
-         "id,clay,sand,om\nA,20,40,2.5\n", 0, {{""}}, "", TSoilSample2006{40, 20, 2.5}},
+         "id,clay,sand,om\nA,20,40,2.5\n", 0, {{""}}, "", SoilSample2006{40, 20, 2.5}},
         {"optional values missing take the defaults", k2006,
          "id,clay,sand,om,density_factor,gravel,ec\nA,20,40,2.5,,NA,null\n", 0, {{""}}, "",
-         TSoilSample2006{40, 20, 2.5}},
+         SoilSample2006{40, 20, 2.5}},
         {"lenient header names, units and database names", k2006,
          "id,Clay (%),sandtotal_r,Organic Matter (%),Density factor,Gravel [%],ECe\nA,20,40,2.5,1.1,15,2\n", 0,
-         {{""}}, "", TSoilSample2006{40, 20, 2.5, 1.1, 15, 2}},
+         {{""}}, "", SoilSample2006{40, 20, 2.5, 1.1, 15, 2}},
         {"columns named by option", With2006({"--om", "MO", "--ec", "salt"}),
-         "id,clay,sand,MO,salt\nA,20,40,2.5,2\n", 0, {{""}}, "", TSoilSample2006{40, 20, 2.5, 1, 0, 2}},
+         "id,clay,sand,MO,salt\nA,20,40,2.5,2\n", 0, {{""}}, "", SoilSample2006{40, 20, 2.5, 1, 0, 2}},
         {"decimal commas with a semicolon", k2006, "id;clay;sand;om\nA;20,5;40;2,5\n", 0, {{""}}, "",
-         TSoilSample2006{40, 20.5, 2.5}},
+         SoilSample2006{40, 20.5, 2.5}},
         {"organic carbon read as 1.724 x organic carbon on request", With2006({"--om-from-oc"}),
-         "id,clay,sand,soc\nA,20,40,1.45\n", 0, {{""}}, "", TSoilSample2006{40, 20, 1.724 * 1.45}},
+         "id,clay,sand,soc\nA,20,40,1.45\n", 0, {{""}}, "", SoilSample2006{40, 20, 1.724 * 1.45}},
         {"fractions are read with --fractions; organic matter stays a percent", With2006({"--fractions"}),
-         "id,clay,sand,om\nA,0.2,0.4,2.5\n", 0, {{""}}, "", TSoilSample2006{40, 20, 2.5}},
+         "id,clay,sand,om\nA,0.2,0.4,2.5\n", 0, {{""}}, "", SoilSample2006{40, 20, 2.5}},
         {"fractions without --fractions are an error, as in 1986", k2006, "id,clay,sand,om\nA,0.2,0.4,2.5\n", 2,
          {{"clay \"0.2\" and sand \"0.4\" look like fractions of 1, not percents: --fractions reads them so"}},
          "1 of 1 row had errors"},
@@ -252,7 +252,7 @@ TEST_P(Model2006Inputs, GiveTheirResultsOrReasons) {
         EXPECT_EQ(rows[r + 1][ColumnIndex(header, "warning")], c.rows[r].warning) << "row " << r + 1;
     }
     if (!c.sample) return;
-    const TSoilWater2006Result result = ComputeSoilWater2006(*c.sample);
+    const SoilWater2006Result result = ComputeSoilWater2006(*c.sample);
     ASSERT_TRUE(result.IsComputed());
     const char decimal = sep == ';' ? ',' : '.';
     for (const auto& [name, value] : ExpectedNumbers(*c.sample, result.Props)) {
@@ -314,9 +314,9 @@ TEST(Model2006, ClassColumnsAndSandLimit) {
     EXPECT_EQ(ColumnIndex(header, "class_uk"), textureClass + 2);
     EXPECT_NE(rows[1][textureClass + 1], "");
     EXPECT_NE(rows[1][textureClass + 2], "");
-    const TSoilSample2006 sample{SandAtLimit(20, 40, 63, 50), 20, 2.5};
+    const SoilSample2006 sample{SandAtLimit(20, 40, 63, 50), 20, 2.5};
     ASSERT_NE(sample.Sand, 40);
-    const TSoilWater2006Result result = ComputeSoilWater2006(sample);
+    const SoilWater2006Result result = ComputeSoilWater2006(sample);
     ASSERT_TRUE(result.IsComputed());
     for (const auto& [name, value] : ExpectedNumbers(sample, result.Props)) {
         EXPECT_TRUE(ReadsBackTo(rows[1][ColumnIndex(header, name)], '.', value)) << name;

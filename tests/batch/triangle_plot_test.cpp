@@ -18,11 +18,11 @@ namespace {
 
 QRgb ToQRgb(Rgb c) { return qRgb(c.r, c.g, c.b); }
 
-std::string SystemName(const ::testing::TestParamInfo<TClassSystem>& info) {
+std::string SystemName(const ::testing::TestParamInfo<ClassSystem>& info) {
     return std::string(ClassSystemKey(info.param));
 }
 
-class TrianglePlot : public ::testing::TestWithParam<TClassSystem> {
+class TrianglePlot : public ::testing::TestWithParam<ClassSystem> {
 protected:
     QImage Draw(const std::vector<PlotDot>& dots, const PlotTitle& title = {"samples.csv", 0, 0, 50}) {
         WriteFile(svg_, TrianglePlotSvg(GetParam(), dots, title));
@@ -35,7 +35,7 @@ protected:
 
 // The classes at the four corners of pixel (x, y): a pixel of a region's
 // colour must lie in that class, or touch it where a limit crosses.
-bool PixelTouchesClass(TClassSystem system, int x, int y, int textureClass) {
+bool PixelTouchesClass(ClassSystem system, int x, int y, int textureClass) {
     for (const double dx : {0.0, 1.0}) {
         for (const double dy : {0.0, 1.0}) {
             const PictureTexture t = TextureAtPoint(x + dx, y + dy);
@@ -46,7 +46,7 @@ bool PixelTouchesClass(TClassSystem system, int x, int y, int textureClass) {
 }
 
 TEST_P(TrianglePlot, EveryPixelOfARegionsColourClassifiesBackToItsClass) {
-    const TClassSystem system = GetParam();
+    const ClassSystem system = GetParam();
     const QImage image = Draw({});
     ASSERT_FALSE(image.isNull());
     std::map<QRgb, int> classOfFill;
@@ -84,17 +84,17 @@ double DistanceToSegment(PlotPoint p, PlotPoint a, PlotPoint b) {
 }
 
 TEST_P(TrianglePlot, DotsOfKnownTexturesSitAtTheirPixelInTheirClassColour) {
-    const TClassSystem system = GetParam();
+    const ClassSystem system = GetParam();
     // Textures on a 7 % grid over the whole triangle, near its sides and
     // corners too, except where a limit line drawn on top would cross the
     // dot's middle.
-    const std::vector<TLimitLine> limits = LimitLines(system);
+    const std::vector<LimitLine> limits = LimitLines(system);
     std::vector<PlotDot> dots;
     for (int clay = 1; clay <= 99; clay += 7) {
         for (int sand = 1; clay + sand <= 99; sand += 7) {
             const PlotPoint p = PointOfTexture(clay, sand);
             bool hidden = false;
-            for (const TLimitLine& limit : limits) {
+            for (const LimitLine& limit : limits) {
                 hidden = hidden || DistanceToSegment(p, PointOfTexture(limit.From.Clay, limit.From.Sand),
                                                          PointOfTexture(limit.To.Clay, limit.To.Sand)) < 2;
             }
@@ -113,7 +113,7 @@ TEST_P(TrianglePlot, DotsOfKnownTexturesSitAtTheirPixelInTheirClassColour) {
 }
 
 TEST_P(TrianglePlot, LegendCountsEachClassAndTitleNamesInputAndCounts) {
-    const TClassSystem system = GetParam();
+    const ClassSystem system = GetParam();
     std::vector<PlotDot> dots;
     std::map<int, long long> expected;
     long long total = 0;
@@ -150,11 +150,11 @@ TEST(TrianglePlotFile, WellFormedWhateverTheInputIsCalled) {
         "",
     };
     for (const char* name : kNames) {
-        WriteFile(dir / "plot.svg", TrianglePlotSvg(TClassSystem::Ka5, {}, {name, 0, 1, 63}));
+        WriteFile(dir / "plot.svg", TrianglePlotSvg(ClassSystem::Ka5, {}, {name, 0, 1, 63}));
         EXPECT_EQ(XmlProblems(dir / "plot.svg"), "") << name;
     }
     EXPECT_EQ(XPathText(dir / "plot.svg", "string(//*[@id='title'])"), "Soil texture of ");
-    WriteFile(dir / "plot.svg", TrianglePlotSvg(TClassSystem::Usda, {}, {kNames[3], 0, 0, 50}));
+    WriteFile(dir / "plot.svg", TrianglePlotSvg(ClassSystem::Usda, {}, {kNames[3], 0, 0, 50}));
     EXPECT_EQ(XPathText(dir / "plot.svg", "string(//*[@id='title'])"), "Soil texture of Bodenproben M\xC3\xBCnchen.csv");
 }
 

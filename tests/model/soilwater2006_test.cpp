@@ -47,9 +47,9 @@ double Rounded(double value, int decimals) {
 TEST(SoilWater2006, ReproducesTable3OfThePaper) {
     for (const Table3Row& row : kTable3) {
         SCOPED_TRACE(row.texture);
-        const TSoilWater2006Result r = ComputeSoilWater2006({row.sand, row.clay, 2.5});
+        const SoilWater2006Result r = ComputeSoilWater2006({row.sand, row.clay, 2.5});
         ASSERT_TRUE(r.IsComputed()) << r.Refusal;
-        const TSoilWater2006& p = r.Props;
+        const SoilWater2006& p = r.Props;
         EXPECT_EQ(Rounded(100 * p.WiltingPoint, 0), row.wiltingPoint) << "WP " << p.WiltingPoint;
         EXPECT_EQ(Rounded(100 * p.FieldCapacity, 0), row.fieldCapacity) << "FC " << p.FieldCapacity;
         EXPECT_EQ(Rounded(100 * p.Saturation, 0), row.saturation) << "Sat " << p.Saturation;
@@ -63,9 +63,9 @@ TEST(SoilWater2006, ReproducesTable3OfThePaper) {
 // The curve meets its own anchors: θ1500 at 1500 kPa, θ33 at 33 kPa, θS at
 // ψe, and Kθ reaches KS at saturation; DF 1 is no adjustment at all.
 TEST(SoilWater2006, CurvePassesThroughItsAnchors) {
-    for (const TSoilSample2006& sample :
-         {TSoilSample2006{40, 20, 2.5}, TSoilSample2006{65, 10, 1, 1.2, 30, 2}, TSoilSample2006{10, 45, 4, 0.9}}) {
-        const TSoilWater2006 p = ComputeSoilWater2006(sample).Props;
+    for (const SoilSample2006& sample :
+         {SoilSample2006{40, 20, 2.5}, SoilSample2006{65, 10, 1, 1.2, 30, 2}, SoilSample2006{10, 45, 4, 0.9}}) {
+        const SoilWater2006 p = ComputeSoilWater2006(sample).Props;
         SCOPED_TRACE(testing::Message() << "sand " << sample.Sand << ", DF " << sample.DensityFactor);
         EXPECT_NEAR(ContentAtTension2006(p, 1500), p.WiltingPoint, 1e-14);
         EXPECT_NEAR(ContentAtTension2006(p, 33), p.FieldCapacity, 1e-14);
@@ -80,7 +80,7 @@ TEST(SoilWater2006, CurvePassesThroughItsAnchors) {
 // The profile's rows: wetter than 33 kPa held at field capacity, drier on
 // the curve, water and air splitting the available water.
 TEST(SoilWater2006, TensionRowsFollowTheCurveCappedAtFieldCapacity) {
-    const TSoilWater2006 p = ComputeSoilWater2006({40, 20, 2.5, 1.1}).Props;
+    const SoilWater2006 p = ComputeSoilWater2006({40, 20, 2.5, 1.1}).Props;
     const auto rows = TensionRows2006(p);
     for (int i = 0; i < kTensionRows; ++i) {
         const TTensionRow& row = rows[i];
@@ -97,7 +97,7 @@ TEST(SoilWater2006, TensionRowsFollowTheCurveCappedAtFieldCapacity) {
 
 // -0 is a valid "none" for gravel and EC; no result may then read "-0".
 TEST(SoilWater2006, NegativeZeroGravelAndSalinityGivePositiveZeros) {
-    const TSoilWater2006 p = ComputeSoilWater2006({40, 20, 2.5, 1, -0.0, -0.0}).Props;
+    const SoilWater2006 p = ComputeSoilWater2006({40, 20, 2.5, 1, -0.0, -0.0}).Props;
     for (const double v : {p.GravelVolume, p.OsmoticAtSaturation, p.OsmoticAtFieldCapacity}) {
         EXPECT_EQ(v, 0);
         EXPECT_FALSE(std::signbit(v));
@@ -105,7 +105,7 @@ TEST(SoilWater2006, NegativeZeroGravelAndSalinityGivePositiveZeros) {
 }
 
 TEST(SoilWater2006, CurveOutsideItsDomainIsNotANumber) {
-    const TSoilWater2006 p = ComputeSoilWater2006({40, 20, 2.5}).Props;
+    const SoilWater2006 p = ComputeSoilWater2006({40, 20, 2.5}).Props;
     EXPECT_TRUE(std::isnan(ContentAtTension2006(p, -1)));
     EXPECT_TRUE(std::isnan(TensionAtContent2006(p, 0)));
     EXPECT_TRUE(std::isnan(TensionAtContent2006(p, p.Saturation * 1.01)));
@@ -115,7 +115,7 @@ TEST(SoilWater2006, CurveOutsideItsDomainIsNotANumber) {
 
 struct MessageCase {
     const char* reason;
-    TSoilSample2006 sample;
+    SoilSample2006 sample;
     const char* refusal;  // "" when computed
     const char* warning;
 };
@@ -167,7 +167,7 @@ const MessageCase kMessages[] = {
 
 TEST(SoilWater2006, RefusalsAndWarningsGiveTheirReason) {
     for (const MessageCase& c : kMessages) {
-        const TSoilWater2006Result r = ComputeSoilWater2006(c.sample);
+        const SoilWater2006Result r = ComputeSoilWater2006(c.sample);
         EXPECT_EQ(r.Refusal, c.refusal) << c.reason;
         EXPECT_EQ(r.Warning, c.warning) << c.reason;
         if (r.IsComputed()) {

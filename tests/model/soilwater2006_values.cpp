@@ -5,7 +5,7 @@
 // as shortest round-trip decimal texts. Output, one line a sample:
 //   refused<TAB>message
 //   computed<TAB>outside<TAB>name=value name=value ...
-// where outside is TSoilWater2006::Outside and every value is the shortest
+// where outside is SoilWater2006::Outside and every value is the shortest
 // text that reads back to the same double. Besides the stored fields it gives
 // the curve at fixed tensions (theta_at_<kPa>) and, at fixed contents
 // (content_<i>), the tension and Kθ there.
@@ -32,7 +32,7 @@ std::string Text(double value) {
     return std::string(text, end);
 }
 
-Named Fields(const TSoilWater2006& p) {
+Named Fields(const SoilWater2006& p) {
     return {{"wilting_point", p.WiltingPoint},
             {"field_capacity", p.FieldCapacity},
             {"saturation", p.Saturation},
@@ -53,12 +53,12 @@ Named Fields(const TSoilWater2006& p) {
 
 // Contents over the whole curve: below the wilting point, both anchors,
 // between them, on the line and at saturation.
-std::vector<double> Contents(const TSoilWater2006& p) {
+std::vector<double> Contents(const SoilWater2006& p) {
     const double wp = p.WiltingPoint, fc = p.FieldCapacity, sat = p.Saturation;
     return {0.5 * wp, wp, 0.5 * (wp + fc), fc, 0.5 * (fc + sat), sat};
 }
 
-Named Curve(const TSoilWater2006& p) {
+Named Curve(const SoilWater2006& p) {
     Named values;
     for (const double tension : kTensions) {
         values.push_back({"theta_at_" + Text(tension), ContentAtTension2006(p, tension)});
@@ -76,8 +76,8 @@ Named Curve(const TSoilWater2006& p) {
     return values;
 }
 
-std::string Line(const TSoilSample2006& sample) {
-    const TSoilWater2006Result r = ComputeSoilWater2006(sample);
+std::string Line(const SoilSample2006& sample) {
+    const SoilWater2006Result r = ComputeSoilWater2006(sample);
     if (!r.IsComputed()) return "refused\t" + r.Refusal;
     std::string line = "computed\t" + std::to_string(r.Props.Outside) + "\t";
     Named values = Fields(r.Props);

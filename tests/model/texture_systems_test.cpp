@@ -14,7 +14,7 @@
 namespace texwater {
 namespace {
 
-using S = TClassSystem;
+using S = ClassSystem;
 
 struct LimitCase {
     const char* why;
@@ -127,7 +127,7 @@ TEST(TextureSystems, Ka5SidesAndTheUpperSiltLimitsOnTheSideWithoutSand) {
 TEST(TextureSystems, Ka5EveryLimitFromBothSides) {
     constexpr double kStep = 0.01;
     const auto classAt = [](double clay, double silt) { return ClassOf(S::Ka5, clay, 100 - clay - silt); };
-    for (const TLimitBox& box : LimitTableOf(S::Ka5)->Boxes) {
+    for (const LimitBox& box : LimitTableOf(S::Ka5)->Boxes) {
         const auto [c0, c1] = std::pair(box.Clay.From, box.Clay.To);
         const auto [s0, s1] = std::pair(box.Second.From, box.Second.To);
         const std::string name(ClassName(S::Ka5, box.Class));
