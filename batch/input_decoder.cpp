@@ -8,6 +8,8 @@
 
 namespace texwater::batch {
 
+using table::InputError;
+
 namespace {
 
 constexpr std::size_t kRawChunk = 64 * 1024;

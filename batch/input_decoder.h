@@ -12,11 +12,11 @@
 #include <string>
 #include <vector>
 
-#include "batch/csv_reader.h"
+#include "table/csv_reader.h"
 
 namespace texwater::batch {
 
-class InputDecoder : public ByteSource {
+class InputDecoder : public table::ByteSource {
 public:
     // Reads from fd, which stays owned by the caller. Throws InputError for
     // an encoding iconv does not know, or when fd cannot be read.
@@ -29,12 +29,8 @@ public:
     // encoding, with the line of the first bad byte.
     std::size_t Read(char* buffer, std::size_t size) override;
 
-    // The input started with a UTF-16 byte-order mark (a UTF-8 one is left
-    // to the reader).
-    bool Utf16ByteOrderMark() const { return utf16ByteOrderMark_; }
-
-    // The encoding being decoded; "" for UTF-8 as it is.
-    const std::string& Encoding() const { return encoding_; }
+    bool Utf16ByteOrderMark() const override { return utf16ByteOrderMark_; }
+    bool Decoded() const override { return !encoding_.empty(); }
 
 private:
     bool FillRaw();  // more input bytes; false at the end of the input

@@ -11,19 +11,35 @@
 #include <new>
 #include <optional>
 
-#include "batch/batch.h"
-#include "batch/csv_reader.h"
+#include "batch/command_line_words.h"
+#include "batch/input_decoder.h"
 #include "batch/options.h"
 #include "batch/output.h"
+#include "batch/plot_file.h"
+#include "batch/row_messages.h"
 
 using namespace texwater::batch;
+using texwater::table::InputError;
 
 namespace {
 
 int Fail(const std::string& where, const std::string& what, long line = 0) {
     if (line > 0) std::fprintf(stderr, "texwater-batch: %s:%ld: %s\n", where.c_str(), line, what.c_str());
     else std::fprintf(stderr, "texwater-batch: %s: %s\n", where.c_str(), what.c_str());
-    return kCannotRead;
+    return kNotDone;
+}
+
+// The table from fd to output, its bad rows on standard error; the plot
+// gathered into plot when given.
+int RunOnFile(int fd, const std::string& inputName, Output& output, const Options& options,
+              texwater::table::PlotSamples* plot) {
+    static const CommandLineWords words;
+    texwater::table::TableSettings settings = options.settings;
+    settings.words = &words;
+    InputDecoder decoder(fd, options.encoding);
+    RowMessages messages(stderr, inputName);
+    const auto counts = texwater::table::RunTable(decoder, output, settings, messages, plot);
+    return counts.bad > 0 ? kSomeRowsBad : kAllRowsGood;
 }
 
 int Run(const Options& options) {
@@ -39,11 +55,11 @@ int Run(const Options& options) {
     } catch (const OutputError& e) {
         return Fail(options.output, e.what());
     }
-    const ClassSettings& classes = options.settings.classes;
-    std::optional<PlotSamples> plot;
+    const ClassSettings& classes = options.classes;
+    std::optional<texwater::table::PlotSamples> plot;
     if (!classes.plotPath.empty()) plot.emplace();
     try {
-        const int code = RunBatch(fd, inputName, *output, options.settings, stderr, plot ? &*plot : nullptr);
+        const int code = RunOnFile(fd, inputName, *output, options, plot ? &*plot : nullptr);
         output->Commit();
         if (!plot) return code;
         try {
@@ -72,20 +88,20 @@ int main(int argc, char* argv[]) {
         options = ParseOptions(argc, argv);
     } catch (const UsageError& e) {
         std::fprintf(stderr, "texwater-batch: %s\nTry 'texwater-batch --help'.\n", e.what());
-        return kCannotRead;
+        return kNotDone;
     }
     if (options.help) {
         std::fputs(UsageText().c_str(), stdout);
-        return std::fflush(stdout) == 0 ? 0 : kCannotRead;
+        return std::fflush(stdout) == 0 ? 0 : kNotDone;
     }
     if (options.version) {
         std::printf("texwater-batch %s\n", TEXWATER_VERSION);
-        return std::fflush(stdout) == 0 ? 0 : kCannotRead;
+        return std::fflush(stdout) == 0 ? 0 : kNotDone;
     }
     if ((options.input.empty() || options.input == "-") && ::isatty(0)) {
         // Nothing to read but what is typed: say how to use it rather than wait.
         std::fputs(UsageText().c_str(), stderr);
-        return kCannotRead;
+        return kNotDone;
     }
     return Run(options);
 }

@@ -5,6 +5,8 @@
 
 namespace texwater::batch {
 
+using namespace texwater::table;
+
 namespace {
 
 char DecimalMark(const std::string& value) {
@@ -21,7 +23,7 @@ SoilModel ModelNamed(const std::string& value) {
 
 // Options that only the 2006 model reads, refused with the 1986 model
 // rather than ignored.
-void CheckModelOptions(const BatchSettings& settings) {
+void CheckModelOptions(const TableSettings& settings) {
     if (settings.model == SoilModel::Saxton2006) return;
     if (settings.organicCarbon) throw UsageError("--om-from-oc needs --model 2006");
     for (const auto& [name, column] : settings.columns) {
@@ -31,11 +33,16 @@ void CheckModelOptions(const BatchSettings& settings) {
     }
 }
 
+// The quantity named --NAME ("--clay", "--om"), of any model, or nullptr.
+const Quantity* QuantityOfOption(std::string_view option) {
+    return option.starts_with("--") ? QuantityNamed(option.substr(2)) : nullptr;
+}
+
 }  // namespace
 
 Options ParseOptions(int argc, const char* const argv[]) {
     Options options;
-    BatchSettings& settings = options.settings;
+    TableSettings& settings = options.settings;
     bool haveInput = false, optionsEnded = false;
     auto setInput = [&](std::string_view arg) {
         if (haveInput) throw UsageError("more than one input file");
@@ -89,10 +96,10 @@ Options ParseOptions(int argc, const char* const argv[]) {
             options.output = value("a file name");
             if (options.output.empty()) throw UsageError("option " + std::string(arg) + " needs a file name, not ''");
         } else if (arg == "--encoding") {
-            settings.encoding = value("an encoding name");
+            options.encoding = value("an encoding name");
         } else if (arg == "--decimal") {
             settings.decimal = DecimalMark(value("comma or point"));
-        } else if (ReadClassOption(arg, value, settings.classes)) {
+        } else if (ReadClassOption(arg, value, options.classes)) {
         } else if (const Quantity* quantity = QuantityOfOption(arg)) {
             const std::string column = value("a column name");
             if (column.empty()) throw UsageError("option " + std::string(arg) + " needs a column name, not ''");
@@ -110,7 +117,9 @@ Options ParseOptions(int argc, const char* const argv[]) {
         }
     }
     CheckModelOptions(settings);
-    CheckClassOptions(settings.classes);
+    CheckClassOptions(options.classes);
+    settings.classes = options.classes.choice;
+    settings.plotSystem = options.classes.plotSystem;
     return options;
 }
 

@@ -5,32 +5,24 @@
 #include <stdexcept>
 #include <string>
 
-#include "batch/class_columns.h"
-#include "batch/quantities.h"
-#include "batch/results.h"
-#include "batch/sample.h"
+#include "batch/class_options.h"
+#include "table/run_table.h"
 
 namespace texwater::batch {
 
-// What the table's rows are read and written as.
-struct BatchSettings {
-    SoilModel model = SoilModel::Saxton1986;
-    bool organicCarbon = false;  // --om-from-oc: organic matter = 1.724 x organic carbon
-    NumberMode mode = NumberMode::Exact;
-    ValueScale scale = ValueScale::Guess;
-    bool normalize = false;
-    ColumnOptions columns;        // --clay NAME ..
-    std::string encoding;         // "" : UTF-8, or UTF-16 by its byte-order mark
-    std::optional<char> decimal;  // the decimal mark written; nullopt: as the input's
-    ClassSettings classes;        // --classes, --sand-limit, --plot, --plot-system
-};
+// Exit status of the program.
+inline constexpr int kAllRowsGood = 0;
+inline constexpr int kNotDone = 1;  // usage error, input not read, or output not written
+inline constexpr int kSomeRowsBad = 2;
 
 struct Options {
     bool help = false;
     bool version = false;
-    std::string input;   // "" or "-": standard input
-    std::string output;  // "" or "-": standard output
-    BatchSettings settings;
+    std::string input;     // "" or "-": standard input
+    std::string output;    // "" or "-": standard output
+    std::string encoding;  // --encoding; "" : UTF-8, or UTF-16 by its byte-order mark
+    table::TableSettings settings;  // settings.classes and plotSystem come from classes
+    ClassSettings classes;          // --classes, --sand-limit, --plot, --plot-system
 };
 
 struct UsageError : std::runtime_error {
@@ -38,12 +30,13 @@ struct UsageError : std::runtime_error {
 };
 
 // Reads -o FILE (also -oFILE, --output FILE, --output=FILE), --model
-// 1986|2006, --om-from-oc (2006 only), --as-shown,
-// --fractions, --percent, --normalize, --encoding NAME, --decimal
-// comma|point, --<quantity> COLUMN for each quantity (--clay COLUMN; the
-// 2006 model's quantities with --model 2006 only), --help
-// (-h), --version and at most one input; "--" ends the options. An option's
-// value may also follow "=". Throws UsageError for anything else.
+// 1986|2006, --om-from-oc (2006 only), --as-shown, --fractions, --percent,
+// --normalize, --encoding NAME, --decimal comma|point, --<quantity> COLUMN
+// for each quantity (--clay COLUMN; the 2006 model's quantities with --model
+// 2006 only), --classes LIST, --sand-limit 50|60|63, --plot FILE,
+// --plot-system SYSTEM, --help (-h), --version and at most one input; "--"
+// ends the options. An option's value may also follow "=". Throws
+// UsageError for anything else.
 Options ParseOptions(int argc, const char* const argv[]);
 
 // The text --help prints.

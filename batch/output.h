@@ -17,22 +17,24 @@
 #include <string>
 #include <string_view>
 
+#include "table/run_table.h"
+
 namespace texwater::batch {
 
 struct OutputError : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
-class Output {
+class Output final : public table::TextSink {
 public:
     Output();                                // standard output
     explicit Output(const std::string& path);  // the file path; throws OutputError
-    ~Output();                               // removes an uncommitted temporary file
+    ~Output() override;                      // removes an uncommitted temporary file
     Output(const Output&) = delete;
     Output& operator=(const Output&) = delete;
 
     // Buffers text; throws OutputError when a write fails.
-    void Write(std::string_view text);
+    void Write(std::string_view text) override;
 
     // Writes what is buffered; a file is synced, closed and renamed onto its
     // path. Throws OutputError on failure.

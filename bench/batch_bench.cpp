@@ -1,10 +1,11 @@
-// Throughput of texwater-batch over 1,000,000 generated rows, against the
+// Throughput of the table engine (what texwater-batch runs) over 1,000,000 generated rows, against the
 // model alone on the same textures (goal: at least half its rows per second,
 // so that reading and writing cost no more than the model).
 //
 //   ComputeSoilWater_SameTextures  the model alone, row by row
-//   Batch/Exact, Batch/AsShown     the whole table: read from memory, every
-//                                  row parsed, computed and written to /dev/null
+//   Batch/Exact, Batch/AsShown     the whole table through the table engine:
+//                                  read from memory, every row parsed,
+//                                  computed and written to a sink that drops it
 //   FormatResults_EveryTexture     computing and writing the result columns of
 //                                  each of the 5151 textures once: what a row
 //                                  with a texture not met before costs (later
@@ -22,22 +23,19 @@
 //                                          of computed samples: the output's
 //                                          share of a row
 #include <benchmark/benchmark.h>
-#include <sys/mman.h>
-#include <unistd.h>
 
 #include <charconv>
-#include <cstdio>
 #include <string>
 #include <vector>
 
-#include "batch/batch.h"
-#include "batch/model2006_columns.h"
-#include "batch/output.h"
-#include "batch/results.h"
 #include "model/soilwater.h"
 #include "model/soilwater2006.h"
+#include "table/memory_io.h"
+#include "table/model2006_columns.h"
+#include "table/results.h"
+#include "table/run_table.h"
 
-namespace texwater::batch {
+namespace texwater::table {
 namespace {
 
 constexpr std::int64_t kRows = 1'000'000;
@@ -55,16 +53,14 @@ std::vector<UsedTexture> Textures(std::int64_t count) {
     return textures;
 }
 
-// The rows as a CSV file in memory: id, clay, sand.
-int CsvInMemory(const std::vector<UsedTexture>& textures) {
+// The rows as CSV text: id, clay, sand.
+std::string CsvText(const std::vector<UsedTexture>& textures) {
     std::string csv = "id,clay,sand\n";
     std::int64_t id = 0;
     for (const UsedTexture& t : textures) {
         csv += std::to_string(++id) + ',' + std::to_string(t.clay) + ',' + std::to_string(t.sand) + '\n';
     }
-    const int fd = ::memfd_create("batch_bench.csv", 0);
-    if (fd < 0 || ::write(fd, csv.data(), csv.size()) != static_cast<ssize_t>(csv.size())) std::abort();
-    return fd;
+    return csv;
 }
 
 void BM_ComputeSoilWater_SameTextures(benchmark::State& state) {
@@ -79,24 +75,32 @@ void BM_ComputeSoilWater_SameTextures(benchmark::State& state) {
 }
 BENCHMARK(BM_ComputeSoilWater_SameTextures)->Unit(benchmark::kMillisecond);
 
-// The whole program's work on the kRows-row table in fd, written to
-// /dev/null, once an iteration; closes fd.
-void RunWholeTable(benchmark::State& state, int fd, const BatchSettings& settings) {
+// Drops the table's text, as writing it to /dev/null would.
+class DroppingSink final : public TextSink {
+public:
+    void Write(std::string_view text) override { benchmark::DoNotOptimize(text.data()); }
+};
+
+class NoReport final : public RowReport {
+public:
+    void Bad(long, std::string_view) override {}
+};
+
+// The engine's work on the kRows-row table csv, once an iteration.
+void RunWholeTable(benchmark::State& state, const std::string& csv, const TableSettings& settings) {
     for (auto _ : state) {
-        ::lseek(fd, 0, SEEK_SET);
-        Output output("/dev/null");
-        const int code = RunBatch(fd, "bench", output, settings, stderr);
-        output.Commit();
-        if (code != kAllRowsGood) state.SkipWithError("rows with errors");
+        MemorySource source(csv);
+        DroppingSink sink;
+        NoReport report;
+        if (RunTable(source, sink, settings, report).bad > 0) state.SkipWithError("rows with errors");
     }
-    ::close(fd);
     state.SetItemsProcessed(state.iterations() * kRows);
 }
 
 void BM_Batch(benchmark::State& state, NumberMode mode) {
-    BatchSettings settings;
+    TableSettings settings;
     settings.mode = mode;
-    RunWholeTable(state, CsvInMemory(Textures(kRows)), settings);
+    RunWholeTable(state, CsvText(Textures(kRows)), settings);
 }
 BENCHMARK_CAPTURE(BM_Batch, Exact, NumberMode::Exact)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_Batch, AsShown, NumberMode::AsShown)->Unit(benchmark::kMillisecond);
@@ -150,16 +154,14 @@ SoilSample2006 ParsedSample(const Sample2006Text& t) {
     return {Parsed(t.sand), Parsed(t.clay), Parsed(t.om), Parsed(t.densityFactor), Parsed(t.gravel), Parsed(t.ec)};
 }
 
-int Csv2006InMemory(const std::vector<Sample2006Text>& samples) {
+std::string Csv2006Text(const std::vector<Sample2006Text>& samples) {
     std::string csv = "id,clay,sand,om,density_factor,gravel,ec\n";
     std::int64_t id = 0;
     for (const Sample2006Text& t : samples) {
         csv += std::to_string(++id) + ',' + t.clay + ',' + t.sand + ',' + t.om + ',' + t.densityFactor + ',' +
                t.gravel + ',' + t.ec + '\n';
     }
-    const int fd = ::memfd_create("batch_bench_2006.csv", 0);
-    if (fd < 0 || ::write(fd, csv.data(), csv.size()) != static_cast<ssize_t>(csv.size())) std::abort();
-    return fd;
+    return csv;
 }
 
 void BM_ComputeSoilWater2006_SameRows(benchmark::State& state, bool withProfile) {
@@ -182,10 +184,10 @@ BENCHMARK_CAPTURE(BM_ComputeSoilWater2006_SameRows, Record, false)->Unit(benchma
 BENCHMARK_CAPTURE(BM_ComputeSoilWater2006_SameRows, Profile, true)->Unit(benchmark::kMillisecond);
 
 void BM_Batch2006(benchmark::State& state, NumberMode mode) {
-    BatchSettings settings;
+    TableSettings settings;
     settings.model = SoilModel::Saxton2006;
     settings.mode = mode;
-    RunWholeTable(state, Csv2006InMemory(Samples2006(kRows)), settings);
+    RunWholeTable(state, Csv2006Text(Samples2006(kRows)), settings);
 }
 BENCHMARK_CAPTURE(BM_Batch2006, Exact, NumberMode::Exact)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_Batch2006, AsShown, NumberMode::AsShown)->Unit(benchmark::kMillisecond);
@@ -212,4 +214,4 @@ BENCHMARK_CAPTURE(BM_FormatResults2006, Exact, NumberMode::Exact)->Unit(benchmar
 BENCHMARK_CAPTURE(BM_FormatResults2006, AsShown, NumberMode::AsShown)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-}  // namespace texwater::batch
+}  // namespace texwater::table

@@ -6,9 +6,11 @@
 #include <filesystem>
 #include <string>
 
-#include "batch/triangle_plot.h"
+#include "table/triangle_plot.h"
 
 namespace texwater::batch::testing {
+
+using namespace texwater::table;  // the plot is drawn by the table engine
 
 // The SVG file drawn at 1 px per user unit; a null image when rsvg-convert
 // fails (the failure is reported to the test).

@@ -1,0 +1,105 @@
+#include "table/header.h"
+
+#include <algorithm>
+#include <array>
+#include <set>
+
+#include "table/results.h"
+
+namespace texwater::table {
+
+namespace {
+
+constexpr std::array<char, 3> kSeparators = {',', ';', '\t'};
+constexpr std::string_view kToldApart = "_result";
+
+std::string Key(std::string_view name) {
+    while (!name.empty() && (name.front() == ' ' || name.front() == '\t')) name.remove_prefix(1);
+    while (!name.empty() && (name.back() == ' ' || name.back() == '\t')) name.remove_suffix(1);
+    std::string key(name);
+    for (char& c : key) c = c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+    return key;
+}
+
+// name without a "_result" or "_resultN" suffix.
+std::string_view WithoutToldApart(std::string_view name) {
+    std::string_view stem = name;
+    while (!stem.empty() && stem.back() >= '0' && stem.back() <= '9') stem.remove_suffix(1);
+    if (!stem.ends_with(kToldApart)) return name;
+    stem.remove_suffix(kToldApart.size());
+    return stem;
+}
+
+std::vector<std::string> Names(const CsvRecord& record) {
+    return {record.fields.begin(), record.fields.begin() + static_cast<std::ptrdiff_t>(record.count)};
+}
+
+}  // namespace
+
+char DetectSeparator(CsvReader& reader, const ColumnOptions& options, std::span<const Quantity> quantities) {
+    char best = kSeparators[0];
+    std::size_t bestCount = 0;
+    CsvRecord record;
+    for (const char separator : kSeparators) {
+        reader.PeekRecord(separator, record);
+        std::vector<std::string> names = Names(record);
+        names.resize(EarlierResultsStart(names));
+        if (HasRequiredColumns(names, options, quantities)) return separator;
+        if (record.count > bestCount) {
+            best = separator;
+            bestCount = record.count;
+        }
+    }
+    return best;
+}
+
+std::size_t EarlierResultsStart(const std::vector<std::string>& names) {
+    const std::vector<std::string> results = AllResultColumnNames();
+    auto isResult = [&](const std::string& name) {
+        return std::find(results.begin(), results.end(), WithoutToldApart(name)) != results.end();
+    };
+    if (names.empty() || WithoutToldApart(names.back()) != "error") return names.size();
+    std::size_t start = names.size();
+    while (start > 0 && isResult(names[start - 1])) --start;
+    // The block starts with clay_used; a result-like input name before it stays.
+    while (start < names.size() && WithoutToldApart(names[start]) != "clay_used") ++start;
+    return start;
+}
+
+std::string NotUtf8Problem(const SettingWords& words) {
+    return "not UTF-8 text: name the table's encoding with " + words.Name(Setting::Encoding) + ", for example " +
+           words.WithValue(Setting::Encoding, "windows-1252");
+}
+
+InputHeader ReadHeader(const CsvRecord& record, const ColumnOptions& options, std::span<const Quantity> quantities,
+                       const SettingWords& words) {
+    for (std::size_t i = 0; i < record.count; ++i) {
+        if (!IsUtf8(record.fields[i])) throw InputError(NotUtf8Problem(words), record.line);
+        if (!IsText(record.fields[i])) throw InputError("not text: the header is not UTF-8 text", record.line);
+    }
+    InputHeader header;
+    header.fields = record.count;
+    header.names = Names(record);
+    header.kept = EarlierResultsStart(header.names);
+    header.names.resize(header.kept);
+    header.quantities = FindQuantityColumns(header.names, options, record.line, quantities, words);
+    return header;
+}
+
+std::vector<std::string> UniqueColumnNames(const std::vector<std::string>& inputNames,
+                                           const std::vector<std::string>& resultNames) {
+    std::set<std::string> taken;
+    for (const std::string& name : inputNames) taken.insert(Key(name));
+    std::vector<std::string> unique;
+    for (const std::string& name : resultNames) {
+        std::string candidate = name;
+        for (int n = 1; taken.count(Key(candidate)) > 0; ++n) {
+            candidate = name + std::string(kToldApart) + (n > 1 ? std::to_string(n) : "");
+        }
+        taken.insert(Key(candidate));
+        unique.push_back(std::move(candidate));
+    }
+    return unique;
+}
+
+}  // namespace texwater::table
