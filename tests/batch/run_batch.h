@@ -10,7 +10,13 @@
 #include <string>
 #include <vector>
 
+#include "tests/table/table_text.h"
+
 namespace texwater::batch::testing {
+
+using table::testing::ColumnIndex;
+using table::testing::InputText;
+using table::testing::ParseCsv;
 
 struct BatchRun {
     int exitCode = -1;  // the program's exit status; -1 when it did not exit normally
@@ -49,33 +55,9 @@ private:
 std::string ReadFile(const std::filesystem::path& path);
 void WriteFile(const std::filesystem::path& path, const std::string& text);
 
-// Splits CSV text into rows of fields (RFC 4180 quotes; LF or CR LF line
-// ends). Written apart from the program's reader, to check its output.
-std::vector<std::vector<std::string>> ParseCsv(const std::string& text, char separator);
-
-// Index of the named column in header; fails the test when absent.
-std::size_t ColumnIndex(const std::vector<std::string>& header, const std::string& name);
-
 // The double written in text (decimal mark decimal), which must be all of
 // text and read back to exactly expected, bit for bit.
 ::testing::AssertionResult ReadsBackTo(std::string text, char decimal, double expected);
-
-// A test case's input text, made when its test runs. GoogleTest builds every
-// case of a table when the program starts, and CTest starts the program once
-// for each test: an input of many megabytes would be made, and copied, as
-// many times over.
-class InputText {
-public:
-    InputText(std::string text) : make_([text = std::move(text)] { return text; }) {}
-    InputText(const char* text) : InputText(std::string(text)) {}
-    // make is called each time the text is needed.
-    static InputText MadeBy(std::function<std::string()> make) { return InputText(std::move(make), 0); }
-    std::string Make() const { return make_(); }
-
-private:
-    InputText(std::function<std::string()> make, int) : make_(std::move(make)) {}
-    std::function<std::string()> make_;
-};
 
 // CSV text with the header "id<sep>clay<sep>sand" and one row per texture of
 // the domain (clay + sand <= 100: 5151 rows), clay-major.
