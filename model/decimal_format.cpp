@@ -73,7 +73,7 @@ struct Scaled64 {
 Scaled64 Scale64(std::uint64_t m, int e, int s) {
     UInt128 floor = 0;
     Rest rest = Rest::Zero;
-    if (!ScaleWithin128(m, e, s, floor, rest)) {
+    if (!ScaleQuickly(m, e, s, floor, rest)) {
         BigUnsigned exact;
         rest = ScaleExactly(m, e, s, exact);
         floor = exact.Low128();

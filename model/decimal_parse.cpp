@@ -26,6 +26,7 @@
 #include <limits>
 
 #include "model/decimal_portable.h"
+#include "model/decimal_powers.h"
 #include "model/decimal_scaling.h"
 
 namespace texwater {
@@ -151,13 +152,24 @@ int BitWidth(UInt128 x) {
     return high != 0 ? 64 + std::bit_width(high) : std::bit_width(static_cast<std::uint64_t>(x));
 }
 
+// The double kept·2^unit as IEEE bits: the exponent field counts from the
+// subnormals' unit, and a carry out of the significand moves into it.
+Outcome ComposeDouble(std::uint64_t kept, int unit, std::uint64_t& bits) {
+    if (kept == 0) return Outcome::Underflow;
+    bits = (static_cast<std::uint64_t>(unit - kUnitOfSubnormals) << 52) + kept;
+    return bits >= kInfinityBits ? Outcome::Overflow : Outcome::Ok;
+}
+
+// The unit of the result's last bit for a leading bit at 2^te.
+int UnitFor(int te) { return std::max(te - 52, kUnitOfSubnormals); }
+
 // M·2^b (plus less than one unit of 2^b where sticky; then M has 64 bits at
 // least) rounded to the nearest double, ties to even, as IEEE bits.
 Outcome RoundToDouble(UInt128 m, int b, bool sticky, std::uint64_t& bits) {
     const int width = BitWidth(m);
     const int te = b + width - 1;
     if (te > 1023) return Outcome::Overflow;
-    const int unit = std::max(te - 52, kUnitOfSubnormals);
+    const int unit = UnitFor(te);
     const int shift = unit - b;  // bits of M below the unit
     std::uint64_t kept = 0;
     if (shift <= 0) {
@@ -173,11 +185,50 @@ Outcome RoundToDouble(UInt128 m, int b, bool sticky, std::uint64_t& bits) {
         const UInt128 low = m & ((half << 1) - 1);
         if (low > half || (low == half && (sticky || kept % 2 != 0))) ++kept;
     }
-    if (kept == 0) return Outcome::Underflow;
-    // The exponent field counts from the subnormals' unit; a carry out of the
-    // significand moves into it.
-    bits = (static_cast<std::uint64_t>(unit - kUnitOfSubnormals) << 52) + kept;
-    return bits >= kInfinityBits ? Outcome::Overflow : Outcome::Ok;
+    return ComposeDouble(kept, unit, bits);
+}
+
+// W·10^q from the power of ten truncated to 128 bits, where the truncation
+// cannot change the rounding: W·5^j moved up to 128 bits (a), times c, is the
+// true value within [product, product + a), times 2^b.
+bool RoundApproximately(std::uint64_t w, std::int64_t q, std::uint64_t& bits, Outcome& outcome) {
+    if (q < -kPowerBlockDigits * kMaxPowerBlock || q > kPowerBlockDigits * kMaxPowerBlock) return false;
+    const auto block = static_cast<int>(q >= 0 ? q / kPowerBlockDigits : -((-q + kPowerBlockDigits - 1) / kPowerBlockDigits));
+    const int j = static_cast<int>(q) - kPowerBlockDigits * block;
+    const TruncatedPower& power = PowerOfTenBlock(block);
+    UInt128 a = UInt128{w} * (PowerOf10(j) >> j);
+    const int z = 128 - BitWidth(a);
+    a <<= z;
+    const UInt256 product = MultiplyFull(a, power.significand);
+    const int b = j + power.exponent - z;
+    const int width = 128 + BitWidth(product.high);  // product >= 2^254
+    const int te = b + width - 1;
+    if (te > 1023) {
+        outcome = Outcome::Overflow;
+        return true;
+    }
+    const int unit = UnitFor(te);
+    const int shift = unit - b;  // product bits below the unit, at least 201
+    if (shift >= 256) return false;
+    const UInt128 unitBit = UInt128{1} << (shift - 128);  // of product.high
+    const auto kept = static_cast<std::uint64_t>(product.high >> (shift - 128));
+    const UInt128 fractionHigh = product.high & (unitBit - 1);
+    const UInt128 fractionLow = product.low;
+    const UInt128 endLow = fractionLow + a;
+    const UInt128 endHigh = fractionHigh + (endLow < a ? 1 : 0);
+    const UInt128 halfHigh = unitBit >> 1;  // shift >= 201: half lies in the high part
+    // Down: the whole range below half a unit. Up: all of it above half and
+    // below the next unit.
+    if (endHigh < halfHigh || (endHigh == halfHigh && endLow == 0)) {
+        outcome = ComposeDouble(kept, unit, bits);
+        return true;
+    }
+    if (fractionHigh >= halfHigh && (fractionHigh > halfHigh || fractionLow > 0) &&
+        (endHigh < unitBit || (endHigh == unitBit && endLow == 0))) {
+        outcome = ComposeDouble(kept + 1, unit, bits);
+        return true;
+    }
+    return false;
 }
 
 // W·10^q with 128-bit integers; false where q is beyond ±27.
@@ -267,7 +318,12 @@ Outcome Round(const DecimalNumber& number, const Significand& d, std::uint64_t& 
     if (leadingExponent > kMaxDecimalExponent) return Outcome::Overflow;
     if (leadingExponent < kMinDecimalExponent) return Outcome::Underflow;
     Outcome outcome = Outcome::Ok;
-    if (d.count <= kFastDigits && RoundWithin128(d.leading, d.exponent, bits, outcome)) return outcome;
+    // Multiplying by a truncated power serves all but values at or next to a
+    // halfway point, and needs no division.
+    if (d.count <= kFastDigits && (RoundApproximately(d.leading, d.exponent, bits, outcome) ||
+                                   RoundWithin128(d.leading, d.exponent, bits, outcome))) {
+        return outcome;
+    }
     return RoundExactly(number, d, bits);
 }
 

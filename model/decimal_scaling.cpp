@@ -14,12 +14,13 @@
 #include <charconv>
 #include <limits>
 
+#include "model/decimal_powers.h"
+
 namespace texwater {
 
 namespace {
 
 constexpr std::uint64_t kLog10Of2 = 0x4D104D427DE7FBCCu;
-constexpr UInt128 kMaxUInt128 = ~UInt128{0};
 // 5^27, the largest power of 5 below 2^63.
 constexpr int kLargestFivePower = 27;
 constexpr int kTenPow19Digits = 19;
@@ -69,7 +70,7 @@ Rest RestOfLowBits(const BigUnsigned& a, int k) {
 bool MultiplyByPowerOf5Within128(UInt128& a, int exponent) {
     while (exponent > 0) {
         const int step = std::min(exponent, kLargestFivePower);
-        if (a > kMaxUInt128 / kPowersOf5[step]) return false;
+        if (BitWidth(a) + std::bit_width(kPowersOf5[step]) > 128) return false;
         a *= kPowersOf5[step];
         exponent -= step;
     }
@@ -151,6 +152,17 @@ Rest DivideWholeExactly(std::uint64_t m, int e, int t, BigUnsigned& floor) {
     return order == 0 ? Rest::Half : Rest::AboveHalf;
 }
 
+bool LessOrEqual(const UInt256& a, const UInt256& b) {
+    return a.high < b.high || (a.high == b.high && a.low <= b.low);
+}
+
+UInt256 Add(const UInt256& a, UInt128 b) {
+    const UInt128 low = a.low + b;
+    return {a.high + (low < b ? 1 : 0), low};
+}
+
+int FloorDivide(int a, int b) { return a / b - (a % b < 0 ? 1 : 0); }
+
 }  // namespace
 
 Rest RestAfterDigit(unsigned digit, Rest rest) {
@@ -171,6 +183,41 @@ bool ScaleWithin128(std::uint64_t m, int e, int s, UInt128& floor, Rest& rest) {
     return s >= 0 ? MultiplyWithin128(m, e, s, floor, rest) : DivideWithin128(m, e, -s, floor, rest);
 }
 
+bool ScaleApproximately(std::uint64_t m, int e, int s, UInt128& floor, Rest& rest) {
+    const int block = FloorDivide(s, kPowerBlockDigits);
+    const int j = s - kPowerBlockDigits * block;
+    if (m == 0 || block < -kMaxPowerBlock || block > kMaxPowerBlock) return false;
+    const TruncatedPower& power = PowerOfTenBlock(block);
+    // m·5^j moved up to 128 bits, times the truncated c: the true product
+    // lies in [product, product + a).
+    UInt128 a = UInt128{m} * kPowersOf5[j];
+    const int z = 128 - BitWidth(a);
+    a <<= z;
+    const UInt256 product = MultiplyFull(a, power.significand);
+    const int shift = z - (e + j + power.exponent);  // product bits below the point
+    if (shift < 128 || shift > 255) return false;
+    floor = product.high >> (shift - 128);
+    const UInt128 pointBit = UInt128{1} << (shift - 128);  // of product.high
+    const UInt256 fraction{product.high & (pointBit - 1), product.low};
+    const UInt256 fractionEnd = Add(fraction, a);
+    const UInt256 half = shift == 128 ? UInt256{0, UInt128{1} << 127} : UInt256{pointBit >> 1, 0};
+    const UInt256 one{pointBit, 0};
+    const bool fractionIsZero = fraction.high == 0 && fraction.low == 0;
+    if (!fractionIsZero && LessOrEqual(fractionEnd, half)) {
+        rest = Rest::BelowHalf;
+        return true;
+    }
+    if (!LessOrEqual(fraction, half) && LessOrEqual(fractionEnd, one)) {
+        rest = Rest::AboveHalf;
+        return true;
+    }
+    return false;
+}
+
+bool ScaleQuickly(std::uint64_t m, int e, int s, UInt128& floor, Rest& rest) {
+    return ScaleWithin128(m, e, s, floor, rest) || ScaleApproximately(m, e, s, floor, rest);
+}
+
 Rest ScaleExactly(std::uint64_t m, int e, int s, BigUnsigned& floor) {
     if (s < 0) return e < 0 ? DivideFractionExactly(m, e, -s, floor) : DivideWholeExactly(m, e, -s, floor);
     floor = BigUnsigned(m);
@@ -187,7 +234,7 @@ Rest ScaleExactly(std::uint64_t m, int e, int s, BigUnsigned& floor) {
 
 char* WriteScaledDigits(std::uint64_t m, int e, int s, char* first, Rest& rest) {
     UInt128 small = 0;
-    if (ScaleWithin128(m, e, s, small, rest)) return WriteDecimalDigits(small, first);
+    if (ScaleQuickly(m, e, s, small, rest)) return WriteDecimalDigits(small, first);
     BigUnsigned floor;
     rest = ScaleExactly(m, e, s, floor);
     return WriteDecimalDigits(floor, first);

@@ -38,12 +38,20 @@ UInt128 PowerOf10(int n);
 // unset, where some step would not fit in 128 bits.
 bool ScaleWithin128(std::uint64_t m, int e, int s, UInt128& floor, Rest& rest);
 
+// floor and rest of m·2^e·10^s from a power of ten truncated to 128 bits;
+// true only where the truncation cannot matter, which leaves out every rest
+// of zero or exactly one half. The floor must be below 2^128.
+bool ScaleApproximately(std::uint64_t m, int e, int s, UInt128& floor, Rest& rest);
+
+// ScaleWithin128, else ScaleApproximately.
+bool ScaleQuickly(std::uint64_t m, int e, int s, UInt128& floor, Rest& rest);
+
 // floor and rest of m·2^e·10^s, exactly. For s < 0 the floor must be below
 // 2^128.
 Rest ScaleExactly(std::uint64_t m, int e, int s, BigUnsigned& floor);
 
 // Decimal digits of the floor of m·2^e·10^s written from first, returning the
-// end and the rest: at most 39 digits where the 128-bit path serves, otherwise
+// end and the rest: at most 39 digits where ScaleQuickly serves, otherwise
 // BitLength * 0.302 + 2.
 char* WriteScaledDigits(std::uint64_t m, int e, int s, char* first, Rest& rest);
 
