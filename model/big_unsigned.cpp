@@ -68,8 +68,6 @@ unsigned __int128 BigUnsigned::Bits128(int index) const {
     return bits;
 }
 
-void BigUnsigned::Add(std::uint32_t addend) { MultiplyAdd(1, addend); }
-
 void BigUnsigned::MultiplyAdd(std::uint32_t factor, std::uint32_t addend) {
     std::uint64_t carry = addend;
     for (int i = 0; i < size_; ++i) {
@@ -84,20 +82,12 @@ void BigUnsigned::MultiplyAdd(std::uint32_t factor, std::uint32_t addend) {
     Trim();  // a zero factor
 }
 
-void BigUnsigned::Multiply(std::uint64_t factor) {
-    const auto low = static_cast<std::uint32_t>(factor);
-    const auto high = static_cast<std::uint32_t>(factor >> 32);
-    if (high == 0) return MultiplyAdd(low, 0);
-    BigUnsigned highPart = *this;
-    highPart.MultiplyAdd(high, 0);
-    highPart.ShiftLeft(32);
-    MultiplyAdd(low, 0);
-    // *this += highPart
+void BigUnsigned::Add(const BigUnsigned& other) {
     std::uint64_t carry = 0;
-    const int size = std::max(size_, highPart.size_);
+    const int size = std::max(size_, other.size_);
     for (int i = 0; i < size; ++i) {
-        const std::uint64_t sum = std::uint64_t{i < size_ ? limbs_[i] : 0u} +
-                                  (i < highPart.size_ ? highPart.limbs_[i] : 0u) + carry;
+        const std::uint64_t sum =
+            std::uint64_t{i < size_ ? limbs_[i] : 0u} + (i < other.size_ ? other.limbs_[i] : 0u) + carry;
         limbs_[i] = static_cast<std::uint32_t>(sum);
         carry = sum >> 32;
     }
@@ -106,6 +96,17 @@ void BigUnsigned::Multiply(std::uint64_t factor) {
         assert(size_ < kLimbs);
         limbs_[size_++] = static_cast<std::uint32_t>(carry);
     }
+}
+
+void BigUnsigned::Multiply(std::uint64_t factor) {
+    const auto low = static_cast<std::uint32_t>(factor);
+    const auto high = static_cast<std::uint32_t>(factor >> 32);
+    if (high == 0) return MultiplyAdd(low, 0);
+    BigUnsigned highPart = *this;
+    highPart.MultiplyAdd(high, 0);
+    highPart.ShiftLeft(32);
+    MultiplyAdd(low, 0);
+    Add(highPart);
 }
 
 void BigUnsigned::MultiplyByPowerOf5(int exponent) {

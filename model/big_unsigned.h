@@ -39,7 +39,7 @@ public:
     // The value when BitLength() <= 128.
     unsigned __int128 Low128() const { return Bits128(0); }
 
-    void Add(std::uint32_t addend);
+    void Add(const BigUnsigned& other);
     void MultiplyAdd(std::uint32_t factor, std::uint32_t addend);
     void Multiply(std::uint64_t factor);
     void MultiplyByPowerOf5(int exponent);

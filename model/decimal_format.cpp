@@ -117,13 +117,9 @@ ShortestDigits FindShortest(std::uint64_t m, int e) {
     // Of the two multiples of 10^t around X, the nearer that reads back.
     const std::uint64_t below = x.floor / unit;
     const Rest rest = t == 0 ? x.rest : RestOfUnits(x.floor - below * unit, unit, x.rest);
-    std::uint64_t digits = std::clamp(RoundsUp(rest, below % 2 != 0) ? below + 1 : below, lo, hi);
-    int exponent = t - s;
-    while (digits % 10 == 0) {
-        digits /= 10;
-        ++exponent;
-    }
-    return {digits, exponent};
+    // No trailing zero: with one, a multiple of 10^(t+1) would lie in [lo, hi].
+    const std::uint64_t digits = std::clamp(RoundsUp(rest, below % 2 != 0) ? below + 1 : below, lo, hi);
+    return {digits, t - s};
 }
 
 // The shortest form of a finite double, to out (kMaxShortestLength chars).

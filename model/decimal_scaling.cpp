@@ -4,7 +4,6 @@
 // Glossary
 //   t          -s when s < 0: the value is divided by 10^t = 5^t·2^t
 //   k          bits shifted out below the point
-//   whole      floor(m·2^e), the value's integer part when e < 0
 //   kLog10Of2  floor(log10(2)·2^64)
 #include "model/decimal_scaling.h"
 
@@ -111,27 +110,8 @@ bool DivideWithin128(std::uint64_t m, int e, int t, UInt128& floor, Rest& rest) 
     return true;
 }
 
-// m·2^e / 10^t for e < 0: the whole part divided by 10^t, the bits below the
-// point only telling whether the rest is exactly what the whole part leaves.
-Rest DivideFractionExactly(std::uint64_t m, int e, int t, BigUnsigned& floor) {
-    const std::uint64_t whole = -e >= 64 ? 0 : m >> -e;
-    const bool bitsBelowPoint = -e >= 64 ? true : (m & ((std::uint64_t{1} << -e) - 1)) != 0;
-    if (t > 38) {
-        floor = BigUnsigned(0);
-        return whole == 0 && !bitsBelowPoint ? Rest::Zero : Rest::BelowHalf;
-    }
-    const UInt128 divisor = kPowersOf10[t];
-    floor = BigUnsigned(whole / divisor);
-    // (remainder + fraction) / 10^t against 1/2, with 10^t even: twice the
-    // remainder is even, so the fraction (below 1) only decides at equality.
-    const UInt128 twice = (whole % divisor) * 2;
-    if (twice > divisor) return Rest::AboveHalf;
-    if (twice == divisor) return bitsBelowPoint ? Rest::AboveHalf : Rest::Half;
-    return twice == 0 && !bitsBelowPoint ? Rest::Zero : Rest::BelowHalf;
-}
-
-// m·2^e / 10^t for e >= 0, by BigUnsigned division in two 64-bit quotient steps.
-Rest DivideWholeExactly(std::uint64_t m, int e, int t, BigUnsigned& floor) {
+// m·2^e / 10^t by BigUnsigned division in two 64-bit quotient steps.
+Rest DivideExactly(std::uint64_t m, int e, int t, BigUnsigned& floor) {
     BigUnsigned dividend(m);
     BigUnsigned divisor(1);
     divisor.MultiplyByPowerOf5(t);
@@ -219,7 +199,7 @@ bool ScaleQuickly(std::uint64_t m, int e, int s, UInt128& floor, Rest& rest) {
 }
 
 Rest ScaleExactly(std::uint64_t m, int e, int s, BigUnsigned& floor) {
-    if (s < 0) return e < 0 ? DivideFractionExactly(m, e, -s, floor) : DivideWholeExactly(m, e, -s, floor);
+    if (s < 0) return DivideExactly(m, e, -s, floor);
     floor = BigUnsigned(m);
     floor.MultiplyByPowerOf5(s);
     const int shift = e + s;

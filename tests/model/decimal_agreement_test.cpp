@@ -36,7 +36,7 @@ double RandomModerateDouble(DecimalRandom& random, int range) {
 
 TEST(DecimalAgreement, ShortestAndParseBackOfRandomBitPatterns) {
     DecimalRandom random{1};
-    constexpr long kCount = 2000000;
+    constexpr long kCount = 3000000;
     char text[64];
     for (long i = 0; i < kCount; ++i) {
         const double value = DoubleFromBits(random.Next());
