@@ -132,7 +132,8 @@ char* WriteShortestText(char* out, double value) {
     }
     const ShortestDigits shortest = FindShortest(b.significand, b.exponent);
     char digits[20];
-    const int n = static_cast<int>(std::to_chars(digits, digits + sizeof digits, shortest.digits).ptr - digits);
+    const int n =
+        static_cast<int>(std::to_chars(digits, digits + sizeof digits, shortest.digits).ptr - digits);
     const int x = shortest.exponent;
     const int wholeDigits = n + x;  // before the point in the fixed form
     const int scientificLength = n + (n > 1 ? 1 : 0) + 2 + (std::abs(wholeDigits - 1) >= 100 ? 3 : 2);

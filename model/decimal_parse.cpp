@@ -91,9 +91,9 @@ bool ReadSyntax(const char* first, const char* last, DecimalNumber& number) {
 
 // D, n and q of a number, with W where n <= 19.
 struct Significand {
-    std::uint64_t leading = 0;   // W: the first up to 19 digits of D
-    std::int64_t count = 0;      // n
-    std::int64_t exponent = 0;   // q
+    std::uint64_t leading = 0;  // W: the first up to 19 digits of D
+    std::int64_t count = 0;     // n
+    std::int64_t exponent = 0;  // q
 };
 
 Significand SignificandOf(const DecimalNumber& number) {
@@ -193,7 +193,8 @@ Outcome RoundToDouble(UInt128 m, int b, bool sticky, std::uint64_t& bits) {
 // true value within [product, product + a), times 2^b.
 bool RoundApproximately(std::uint64_t w, std::int64_t q, std::uint64_t& bits, Outcome& outcome) {
     if (q < -kPowerBlockDigits * kMaxPowerBlock || q > kPowerBlockDigits * kMaxPowerBlock) return false;
-    const auto block = static_cast<int>(q >= 0 ? q / kPowerBlockDigits : -((-q + kPowerBlockDigits - 1) / kPowerBlockDigits));
+    const auto block = static_cast<int>(q >= 0 ? q / kPowerBlockDigits
+                                               : -((-q + kPowerBlockDigits - 1) / kPowerBlockDigits));
     const int j = static_cast<int>(q) - kPowerBlockDigits * block;
     const TruncatedPower& power = PowerOfTenBlock(block);
     UInt128 a = UInt128{w} * (PowerOf10(j) >> j);
@@ -298,11 +299,13 @@ std::from_chars_result ParseSpecial(const char* first, const char* last, double&
                     p = q + 1;
                     break;
                 }
-                const bool allowed = (*q >= 'a' && *q <= 'z') || (*q >= 'A' && *q <= 'Z') || IsDigit(*q) || *q == '_';
+                const bool allowed =
+                    (*q >= 'a' && *q <= 'z') || (*q >= 'A' && *q <= 'Z') || IsDigit(*q) || *q == '_';
                 if (!allowed) break;
             }
         }
-        value = negative ? -std::numeric_limits<double>::quiet_NaN() : std::numeric_limits<double>::quiet_NaN();
+        value =
+            negative ? -std::numeric_limits<double>::quiet_NaN() : std::numeric_limits<double>::quiet_NaN();
         return {p, std::errc{}};
     }
     if (StartsWithIgnoringCase(p, last, "inf")) {

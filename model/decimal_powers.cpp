@@ -69,7 +69,8 @@ UInt256 MultiplyFull(UInt128 a, UInt128 b) {
     const UInt128 p11 = UInt128{a1} * b1;
     // Below 3·2^64: no overflow.
     const UInt128 middle = (p00 >> 64) + static_cast<std::uint64_t>(p01) + static_cast<std::uint64_t>(p10);
-    return {p11 + (p01 >> 64) + (p10 >> 64) + (middle >> 64), (middle << 64) | static_cast<std::uint64_t>(p00)};
+    return {p11 + (p01 >> 64) + (p10 >> 64) + (middle >> 64),
+            (middle << 64) | static_cast<std::uint64_t>(p00)};
 }
 
 }  // namespace texwater

@@ -38,8 +38,8 @@ bool ToLongDouble(BinaryFloat value, long double& result) {
         result = std::ldexp(static_cast<long double>(value.significand), value.exponent);
         // Exact when scaling back restores the significand (no rounding to a
         // subnormal, to zero or to infinity on the way).
-        if (!std::isfinite(result) || std::ldexp(result, -value.exponent) !=
-                                          static_cast<long double>(value.significand)) {
+        if (!std::isfinite(result) ||
+            std::ldexp(result, -value.exponent) != static_cast<long double>(value.significand)) {
             return false;
         }
         if (value.negative) result = -result;
@@ -93,7 +93,8 @@ std::to_chars_result WriteScientific(char* first, char* last, long double value,
     int exponent = 0;
     const long double fraction = std::frexp(value, &exponent);
     const auto significand = static_cast<std::uint64_t>(std::ldexp(std::fabs(fraction), 64));
-    return PortableScientific(first, last, BinaryFloat{significand, exponent - 64, std::signbit(value)}, digits);
+    return PortableScientific(first, last, BinaryFloat{significand, exponent - 64, std::signbit(value)},
+                              digits);
 }
 #endif
 
@@ -111,7 +112,8 @@ void AppendFixed(std::string& out, double value, int decimals) {
     const std::size_t start = out.size();
     out.resize(start + kFixedBoundBeforeDecimals + static_cast<std::size_t>(decimals));
     char* const first = out.data() + start;
-    out.resize(static_cast<std::size_t>(WriteFixed(first, out.data() + out.size(), value, decimals).ptr - out.data()));
+    out.resize(static_cast<std::size_t>(WriteFixed(first, out.data() + out.size(), value, decimals).ptr -
+                                        out.data()));
 }
 
 std::string ShortestText(double value) {

@@ -10,8 +10,8 @@
 #include <cstdio>
 #include <string>
 
-#include "tests/model/decimal_reference.h"
 #include "model/decimal_text.h"
+#include "tests/model/decimal_reference.h"
 
 namespace texwater {
 namespace {
@@ -78,10 +78,12 @@ TEST(DecimalAgreement, ParseOfHalfwayPointsBetweenDoubles) {
     std::string text(1000, ' ');
     for (long i = 0; i < kCount; ++i) {
         const bool moderate = i % 4 != 0;
-        const double low = std::fabs(moderate ? RandomModerateDouble(random, 80) : RandomFiniteDouble(random));
+        const double low =
+            std::fabs(moderate ? RandomModerateDouble(random, 80) : RandomFiniteDouble(random));
         const long double midpoint = (static_cast<long double>(low) + std::nextafter(low, HUGE_VAL)) / 2;
         const auto end = std::to_chars(text.data(), text.data() + text.size(), midpoint,
-                                       std::chars_format::scientific, moderate ? 140 : 800).ptr;
+                                       std::chars_format::scientific, moderate ? 140 : 800)
+                             .ptr;
         std::string exact(text.data(), end);
         ASSERT_TRUE(ParseAgrees(exact));
         exact.insert(exact.find('e'), "1");
@@ -132,7 +134,8 @@ TEST(DecimalAgreement, ScientificOfRandomLongDoubles) {
     DecimalRandom random{6};
     constexpr long kModerate = 200000;
     constexpr long kAnywhere = 20000;
-    for (long i = 0; i < kModerate; ++i) ASSERT_TRUE(ScientificAgrees(RandomLongDouble(random, -300, 300), 18));
+    for (long i = 0; i < kModerate; ++i)
+        ASSERT_TRUE(ScientificAgrees(RandomLongDouble(random, -300, 300), 18));
     for (long i = 0; i < kAnywhere; ++i) {
         const long double value = RandomLongDouble(random, LDBL_MIN_EXP - 64, LDBL_MAX_EXP - 1);
         ASSERT_TRUE(ScientificAgrees(value, 18));

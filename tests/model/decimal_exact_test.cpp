@@ -114,17 +114,17 @@ struct ScaleCase {
 
 TEST(DecimalScaling, ExactFloorsAndRests) {
     const ScaleCase cases[] = {
-        {5, -1, 0, "2", Rest::Half},              // 2.5
-        {3, -2, 1, "7", Rest::Half},              // 7.5
-        {1, -1, -1, "0", Rest::BelowHalf},        // 0.05
-        {25, 0, -1, "2", Rest::Half},             // 2.5
-        {15, -2, -1, "0", Rest::BelowHalf},       // 0.375
-        {7, 0, -1, "0", Rest::AboveHalf},         // 0.7
+        {5, -1, 0, "2", Rest::Half},         // 2.5
+        {3, -2, 1, "7", Rest::Half},         // 7.5
+        {1, -1, -1, "0", Rest::BelowHalf},   // 0.05
+        {25, 0, -1, "2", Rest::Half},        // 2.5
+        {15, -2, -1, "0", Rest::BelowHalf},  // 0.375
+        {7, 0, -1, "0", Rest::AboveHalf},    // 0.7
         {1, 0, 30, "1000000000000000000000000000000", Rest::Zero},
-        {3, -1075, 1075, "", Rest::Zero},         // 3·5^1075
-        {3, -1076, 1075, "", Rest::Half},         // 3·5^1075 / 2
-        {1, -1074, 1073, "", Rest::Half},         // 5^1073 / 2
-        {7, -1074, 1072, "", Rest::AboveHalf},    // 7·5^1072 / 4: 3/4 past the floor
+        {3, -1075, 1075, "", Rest::Zero},       // 3·5^1075
+        {3, -1076, 1075, "", Rest::Half},       // 3·5^1075 / 2
+        {1, -1074, 1073, "", Rest::Half},       // 5^1073 / 2
+        {7, -1074, 1072, "", Rest::AboveHalf},  // 7·5^1072 / 4: 3/4 past the floor
         // 2^100 = 1267650600228229401496703205376
         {1, 100, -31, "0", Rest::BelowHalf},
         {1, 100, -24, "1267650", Rest::AboveHalf},
@@ -170,15 +170,17 @@ TEST(DecimalScaling, ExactScalingAgreesWithTheQuickPaths) {
     }
     EXPECT_GT(within128, 0);
     EXPECT_GT(approximate, 0);
-    std::printf("[  checked ] %ld scalings within 128 bits and %ld approximate ones\n", within128, approximate);
+    std::printf("[  checked ] %ld scalings within 128 bits and %ld approximate ones\n", within128,
+                approximate);
 }
 
 TEST(DecimalScaling, FloorLog10OfPowersOf2) {
     const struct {
         int e;
         int floor;
-    } cases[] = {{0, 0}, {1, 0}, {3, 0}, {4, 1}, {-1, -1}, {-3, -1}, {-4, -2}, {1023, 307}, {-1074, -324},
-                 {16383, 4931}, {-16445, -4951}, {100000, 30102}, {-100000, -30103}};
+    } cases[] = {{0, 0},          {1, 0},          {3, 0},           {4, 1},        {-1, -1},
+                 {-3, -1},        {-4, -2},        {1023, 307},      {-1074, -324}, {16383, 4931},
+                 {-16445, -4951}, {100000, 30102}, {-100000, -30103}};
     for (const auto& c : cases) EXPECT_EQ(FloorLog10OfPowerOf2(c.e), c.floor) << c.e;
 }
 

@@ -71,10 +71,10 @@ inline testing::AssertionResult SameText(const char* what, DecimalBuffers& b, st
          std::memcmp(b.Ours(), b.Reference(), static_cast<std::size_t>(ourLength)) == 0)) {
         return testing::AssertionSuccess();
     }
-    return testing::AssertionFailure() << what << ": \"" << WrittenText(b.Ours(), ours.ptr) << "\" (errc "
-                                       << static_cast<int>(ours.ec) << ") where <charconv> writes \""
-                                       << WrittenText(b.Reference(), reference.ptr) << "\" (errc "
-                                       << static_cast<int>(reference.ec) << ")";
+    return testing::AssertionFailure()
+           << what << ": \"" << WrittenText(b.Ours(), ours.ptr) << "\" (errc " << static_cast<int>(ours.ec)
+           << ") where <charconv> writes \"" << WrittenText(b.Reference(), reference.ptr) << "\" (errc "
+           << static_cast<int>(reference.ec) << ")";
 }
 
 inline testing::AssertionResult ShortestAgrees(double value, std::ptrdiff_t room = kDecimalRoom) {
@@ -87,28 +87,30 @@ inline testing::AssertionResult ShortestAgrees(double value, std::ptrdiff_t room
 
 inline testing::AssertionResult FixedAgrees(double value, int decimals, std::ptrdiff_t room = kDecimalRoom) {
     DecimalBuffers b;
-    testing::AssertionResult result =
-        SameText("fixed", b, WriteFixed(b.Ours(), b.Ours() + room, value, decimals),
-                 std::to_chars(b.Reference(), b.Reference() + room, value, std::chars_format::fixed, decimals));
+    testing::AssertionResult result = SameText(
+        "fixed", b, WriteFixed(b.Ours(), b.Ours() + room, value, decimals),
+        std::to_chars(b.Reference(), b.Reference() + room, value, std::chars_format::fixed, decimals));
     if (!result) result << " with " << decimals << " decimals for bits " << std::hex << DoubleBits(value);
     return result;
 }
 
-inline testing::AssertionResult ScientificAgrees(double value, int digits, std::ptrdiff_t room = kDecimalRoom) {
+inline testing::AssertionResult ScientificAgrees(double value, int digits,
+                                                 std::ptrdiff_t room = kDecimalRoom) {
     DecimalBuffers b;
-    testing::AssertionResult result =
-        SameText("scientific", b, WriteScientific(b.Ours(), b.Ours() + room, value, digits),
-                 std::to_chars(b.Reference(), b.Reference() + room, value, std::chars_format::scientific, digits - 1));
+    testing::AssertionResult result = SameText(
+        "scientific", b, WriteScientific(b.Ours(), b.Ours() + room, value, digits),
+        std::to_chars(b.Reference(), b.Reference() + room, value, std::chars_format::scientific, digits - 1));
     if (!result) result << " with " << digits << " digits for bits " << std::hex << DoubleBits(value);
     return result;
 }
 
 #if LDBL_MANT_DIG == 64
-inline testing::AssertionResult ScientificAgrees(long double value, int digits, std::ptrdiff_t room = kDecimalRoom) {
+inline testing::AssertionResult ScientificAgrees(long double value, int digits,
+                                                 std::ptrdiff_t room = kDecimalRoom) {
     DecimalBuffers b;
-    testing::AssertionResult result =
-        SameText("scientific", b, WriteScientific(b.Ours(), b.Ours() + room, value, digits),
-                 std::to_chars(b.Reference(), b.Reference() + room, value, std::chars_format::scientific, digits - 1));
+    testing::AssertionResult result = SameText(
+        "scientific", b, WriteScientific(b.Ours(), b.Ours() + room, value, digits),
+        std::to_chars(b.Reference(), b.Reference() + room, value, std::chars_format::scientific, digits - 1));
     if (!result) result << " with " << digits << " digits";
     return result;
 }
@@ -117,16 +119,17 @@ inline testing::AssertionResult ScientificAgrees(long double value, int digits, 
 inline testing::AssertionResult ScientificAgrees(BinaryFloat value, int digits) {
     long double exact = std::ldexp(static_cast<long double>(value.significand), value.exponent);
     if (std::ldexp(exact, -value.exponent) != static_cast<long double>(value.significand)) {
-        return testing::AssertionFailure() << value.significand << "·2^" << value.exponent
-                                           << " is no long double: the check needs one";
+        return testing::AssertionFailure()
+               << value.significand << "·2^" << value.exponent << " is no long double: the check needs one";
     }
     if (value.negative) exact = -exact;
     DecimalBuffers b;
     testing::AssertionResult result =
         SameText("scientific", b, WriteScientific(b.Ours(), b.Ours() + kDecimalRoom, value, digits),
-                 std::to_chars(b.Reference(), b.Reference() + kDecimalRoom, exact, std::chars_format::scientific,
-                               digits - 1));
-    if (!result) result << " of " << value.significand << "·2^" << value.exponent << " with " << digits << " digits";
+                 std::to_chars(b.Reference(), b.Reference() + kDecimalRoom, exact,
+                               std::chars_format::scientific, digits - 1));
+    if (!result)
+        result << " of " << value.significand << "·2^" << value.exponent << " with " << digits << " digits";
     return result;
 }
 #endif
@@ -143,11 +146,11 @@ inline testing::AssertionResult ParseAgrees(std::string_view text) {
     if (a.ptr == b.ptr && a.ec == b.ec && DoubleBits(ours) == DoubleBits(reference)) {
         return testing::AssertionSuccess();
     }
-    return testing::AssertionFailure() << "\"" << text.substr(0, 200) << "\": read " << (a.ptr - first)
-                                       << " chars, errc " << static_cast<int>(a.ec) << ", bits " << std::hex
-                                       << DoubleBits(ours) << " where <charconv> reads " << std::dec
-                                       << (b.ptr - first) << ", errc " << static_cast<int>(b.ec) << ", bits "
-                                       << std::hex << DoubleBits(reference);
+    return testing::AssertionFailure()
+           << "\"" << text.substr(0, 200) << "\": read " << (a.ptr - first) << " chars, errc "
+           << static_cast<int>(a.ec) << ", bits " << std::hex << DoubleBits(ours)
+           << " where <charconv> reads " << std::dec << (b.ptr - first) << ", errc " << static_cast<int>(b.ec)
+           << ", bits " << std::hex << DoubleBits(reference);
 }
 
 }  // namespace texwater

@@ -13,8 +13,8 @@
 #include <string>
 #include <vector>
 
-#include "tests/model/decimal_reference.h"
 #include "model/decimal_text.h"
+#include "tests/model/decimal_reference.h"
 
 namespace texwater {
 namespace {
@@ -28,12 +28,14 @@ const double kNaN = std::numeric_limits<double>::quiet_NaN();
 
 // Edge values, each also with its neighbours and its negation.
 std::vector<double> EdgeDoubles() {
+    // clang-format off
     std::vector<double> values = {
         0.0, kMinSubnormal, 3 * kMinSubnormal, kMaxSubnormal, kMinNormal, 1.5 * kMinNormal, kMaxDouble,
         1, 0.1, 0.2, 0.3, 0.1 + 0.2, 1.0 / 3, 2.0 / 3, 65.5, 14.5, 0.2623729865299447, 1e21, 1e22, 1e23,
         1e-5, 1e-4, 0.001, 123456789012345680000.0, 0x1p60, 0x1p70, 0x1p53, 0x1p53 + 2, 9007199254740993.0,
         1e15, 1e16, 1e17, 12345678901234567.0, 5e-324, 1e-320, 2.5, 0.5, 999999999999999.9, 4.35, 0.145,
     };
+    // clang-format on
     for (int e = -1074; e <= 1023; ++e) values.push_back(std::ldexp(1.0, e));
     for (int e = -323; e <= 308; ++e) values.push_back(std::pow(10.0, e));
     const std::size_t count = values.size();
@@ -87,6 +89,7 @@ TEST(DecimalText, FixedOfEdgeValues) {
 
 // The exact binary value decides; a tie goes to the even digit.
 TEST(DecimalText, FixedRoundsTheExactValueHalfToEven) {
+    // clang-format off
     const struct {
         double value;
         int decimals;
@@ -99,6 +102,7 @@ TEST(DecimalText, FixedRoundsTheExactValueHalfToEven) {
         {2.675, 2, "2.67"},  {0.95, 1, "0.9"},       {-0.0, 2, "-0.00"},  {-0.001, 2, "-0.00"},
         {65.5, 1, "65.5"},   {0.2623729865299447, 4, "0.2624"},          {1e22, 0, "10000000000000000000000"},
     };
+    // clang-format on
     for (const auto& c : cases) {
         EXPECT_EQ(FixedText(c.value, c.decimals), c.text) << c.value;
         EXPECT_TRUE(FixedAgrees(c.value, c.decimals));
@@ -135,20 +139,23 @@ TEST(DecimalText, ScientificDigitsOutsideTheirRangeAreRejected) {
 
 #if LDBL_MANT_DIG == 64
 TEST(DecimalText, ScientificOfLongDoubles) {
+    // clang-format off
     const long double values[] = {
         0.0L, -0.0L, 0.1L, 1.0L / 3, 0.5L, 1e4000L, 9.99999999999999999995e99L, 1e-4000L,
         std::numeric_limits<long double>::max(), std::numeric_limits<long double>::min(),
         std::numeric_limits<long double>::denorm_min(), 0.12345678901234567890L, 18446744073709551615.0L,
     };
+    // clang-format on
     for (const long double value : values) {
         for (const int digits : {1, 2, 17, 18, 19, 21, 37}) {
             ASSERT_TRUE(ScientificAgrees(value, digits));
             ASSERT_TRUE(ScientificAgrees(-value, digits));
-            ASSERT_TRUE(ScientificAgrees(std::nextafter(value, std::numeric_limits<long double>::infinity()), digits));
+            ASSERT_TRUE(ScientificAgrees(std::nextafter(value, std::numeric_limits<long double>::infinity()),
+                                         digits));
         }
     }
-    for (const long double special : {std::numeric_limits<long double>::infinity(),
-                                      std::numeric_limits<long double>::quiet_NaN()}) {
+    for (const long double special :
+         {std::numeric_limits<long double>::infinity(), std::numeric_limits<long double>::quiet_NaN()}) {
         EXPECT_TRUE(ScientificAgrees(special, 18));
         EXPECT_TRUE(ScientificAgrees(-special, 18));
     }
@@ -156,11 +163,13 @@ TEST(DecimalText, ScientificOfLongDoubles) {
 
 // Any significand, normalised or not, at any exponent of the long double range.
 TEST(DecimalText, ScientificOfBinaryFloats) {
+    // clang-format off
     const BinaryFloat values[] = {
         {3, -1, false},  {0, 5, true},  {1, -16445, false},  {~std::uint64_t{0}, 16320, false},
         {1, 0, true},    {10, 0, false}, {999999999999999999u, -3, false}, {5, -16445, false},
         {0x8000000000000000u, -16508, false},  // the least normal long double
     };
+    // clang-format on
     for (const BinaryFloat& value : values) {
         for (const int digits : {1, 18, 37}) EXPECT_TRUE(ScientificAgrees(value, digits));
     }
@@ -185,12 +194,14 @@ TEST(DecimalText, AppendAddsToTheText) {
     AppendFixed(text, 0.125, 2);
     text += ';';
     AppendFixed(text, 1.0 / 3, 100);  // past the stack buffer
-    EXPECT_EQ(text, "x=65.5;0.12;0.3333333333333333148296162562473909929394721984863281250000000000000000000000"
-                    "000000000000000000000000");
+    EXPECT_EQ(text,
+              "x=65.5;0.12;0.3333333333333333148296162562473909929394721984863281250000000000000000000000"
+              "000000000000000000000000");
     EXPECT_EQ(FixedText(1.0 / 3, 100), text.substr(text.rfind(';') + 1));
 }
 
 TEST(DecimalText, ParseOfSyntax) {
+    // clang-format off
     const char* const texts[] = {
         "", "-", "+1", ".", "-.", ".5", "-.5", "1.", "-1.", "1e", "1e+", "1e-", "1e+x", "1E5", "1e0005",
         "1e+05", "0x1p3", " 1", "1 ", "e5", "1..2", "1.2.3", "1,5", "--1", "-+1", "12abc", "00012", "1.e5",
@@ -198,10 +209,12 @@ TEST(DecimalText, ParseOfSyntax) {
         "nanx", "-nan(1)", "inf", "-inf", "INF", "infinity", "-Infinity", "INFINITYx", "infinit", "in", "-in",
         "i", "n", "0e999999999999", "1e-99999999999999999", "1e99999999999999999", "0.0e-99999999999999",
     };
+    // clang-format on
     for (const char* text : texts) EXPECT_TRUE(ParseAgrees(text));
 }
 
 TEST(DecimalText, ParseOfEdgeValues) {
+    // clang-format off
     const char* const texts[] = {
         "14.5", "65.5", "0.2623729865299447", "1e23", "8.98846567431158e307", "1e308", "1e309", "1e-400",
         "1e400", "-1e400", "1e-320", "2e-324", "3e-324", "2.4703282292062327e-324", "2.4703282292062328e-324",
@@ -215,6 +228,7 @@ TEST(DecimalText, ParseOfEdgeValues) {
         "330286416692887910946555547851940402630657488671505820681908902000708383676273854845817711531764475730"
         "270069855571366959622842914819860834936475292719074168444365510704342711559699508093042880177904174497792",
     };
+    // clang-format on
     for (const char* text : texts) {
         EXPECT_TRUE(ParseAgrees(text));
         EXPECT_TRUE(ParseAgrees(std::string("-") + text));
@@ -225,6 +239,7 @@ TEST(DecimalText, ParseOfEdgeValues) {
 TEST(DecimalText, ParseOfLongDigitStrings) {
     const std::string zeros(400, '0');
     const std::string nines(900, '9');
+    // clang-format off
     const std::string texts[] = {
         "1" + zeros + "e-400",                 // exactly 1
         "0." + zeros + "1e400",                // 0.1
@@ -239,6 +254,7 @@ TEST(DecimalText, ParseOfLongDigitStrings) {
         "9007199254740993" + zeros + zeros + "e-800",
         "9007199254740993" + zeros + zeros + "1e-801",
     };
+    // clang-format on
     for (const std::string& text : texts) EXPECT_TRUE(ParseAgrees(text));
 }
 
