@@ -75,13 +75,16 @@ std::vector<std::string> Inputs() {
         const int decimals = 1 + static_cast<int>(NextBits(state) % 3);
         char text[32];
         texts.emplace_back(text, std::to_chars(text, text + sizeof text, hundredths / 100.0,
-                                               std::chars_format::fixed, decimals).ptr);
+                                               std::chars_format::fixed, decimals)
+                                     .ptr);
     }
     return texts;
 }
 
 struct Charconv {
-    static char* Shortest(char* first, char* last, double value) { return std::to_chars(first, last, value).ptr; }
+    static char* Shortest(char* first, char* last, double value) {
+        return std::to_chars(first, last, value).ptr;
+    }
     static char* Fixed(char* first, char* last, double value, int decimals) {
         return std::to_chars(first, last, value, std::chars_format::fixed, decimals).ptr;
     }
@@ -96,7 +99,9 @@ struct Charconv {
 };
 
 struct HandWritten {
-    static char* Shortest(char* first, char* last, double value) { return WriteShortest(first, last, value).ptr; }
+    static char* Shortest(char* first, char* last, double value) {
+        return WriteShortest(first, last, value).ptr;
+    }
     static char* Fixed(char* first, char* last, double value, int decimals) {
         return WriteFixed(first, last, value, decimals).ptr;
     }
@@ -115,7 +120,8 @@ void Shortest(benchmark::State& state, Conversion, const std::vector<double>& va
     char text[64];
     std::size_t i = 0;
     for (auto _ : state) {
-        benchmark::DoNotOptimize(Conversion::Shortest(text, text + sizeof text, values[i++ & (kSampleSize - 1)]));
+        benchmark::DoNotOptimize(
+            Conversion::Shortest(text, text + sizeof text, values[i++ & (kSampleSize - 1)]));
     }
     state.SetItemsProcessed(state.iterations());
 }
@@ -151,7 +157,8 @@ void Parse(benchmark::State& state, Conversion, const std::vector<std::string>& 
 
 // name/charconv and name/hand_written side by side; run(state, conversion).
 void RegisterPair(const std::string& name, auto run) {
-    benchmark::RegisterBenchmark((name + "/charconv").c_str(), [run](benchmark::State& s) { run(s, Charconv{}); });
+    benchmark::RegisterBenchmark((name + "/charconv").c_str(),
+                                 [run](benchmark::State& s) { run(s, Charconv{}); });
     benchmark::RegisterBenchmark((name + "/hand_written").c_str(),
                                  [run](benchmark::State& s) { run(s, HandWritten{}); });
 }

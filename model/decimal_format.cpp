@@ -95,28 +95,50 @@ struct ShortestDigits {
     int exponent;
 };
 
+// X, L and U, counted in quarters of 2^e.
+struct Interval {
+    Scaled64 low;
+    Scaled64 value;
+    Scaled64 high;
+};
+
+Interval ScaleInterval(std::uint64_t m, int e, int s) {
+    const bool narrowBelow = m == kHiddenBit && e > kSubnormalExponent;
+    const std::uint64_t quarters[3] = {4 * m - (narrowBelow ? 1 : 2), 4 * m, 4 * m + 2};
+    UInt128 floors[3];
+    Rest rests[3];
+    if (ScaleUpWithin128(quarters, e - 2, s, floors, rests)) {
+        return {{static_cast<std::uint64_t>(floors[0]), rests[0]},
+                {static_cast<std::uint64_t>(floors[1]), rests[1]},
+                {static_cast<std::uint64_t>(floors[2]), rests[2]}};
+    }
+    return {Scale64(quarters[0], e - 2, s), Scale64(quarters[1], e - 2, s), Scale64(quarters[2], e - 2, s)};
+}
+
 ShortestDigits FindShortest(std::uint64_t m, int e) {
     const int s = 16 - FloorLog10OfPowerOf2(e + std::bit_width(m) - 1);
-    const bool narrowBelow = m == kHiddenBit && e > kSubnormalExponent;
-    const Scaled64 x = Scale64(4 * m, e - 2, s);
-    const Scaled64 l = Scale64(4 * m - (narrowBelow ? 1 : 2), e - 2, s);
-    const Scaled64 u = Scale64(4 * m + 2, e - 2, s);
+    const Interval interval = ScaleInterval(m, e, s);
     // An end of the interval reads back as m·2^e when m is even (ties to even).
     const bool endsIncluded = m % 2 == 0;
+    const Scaled64& l = interval.low;
+    const Scaled64& u = interval.high;
     std::uint64_t lo = l.floor + (l.rest != Rest::Zero || !endsIncluded ? 1 : 0);
     std::uint64_t hi = u.floor - (u.rest == Rest::Zero && !endsIncluded ? 1 : 0);
-    // From here lo and hi count units of 10^t: ceil(lo / 10^t), floor(hi / 10^t).
+    // From here lo, hi and below count units of 10^t: ceil(lo / 10^t),
+    // floor(hi / 10^t), floor(X / 10^t).
+    const std::uint64_t x = interval.value.floor;
+    std::uint64_t below = x;
     int t = 0;
     std::uint64_t unit = 1;
     while (hi / 10 >= (lo + 9) / 10) {
         hi /= 10;
         lo = (lo + 9) / 10;
+        below /= 10;
         unit *= 10;
         ++t;
     }
     // Of the two multiples of 10^t around X, the nearer that reads back.
-    const std::uint64_t below = x.floor / unit;
-    const Rest rest = t == 0 ? x.rest : RestOfUnits(x.floor - below * unit, unit, x.rest);
+    const Rest rest = t == 0 ? interval.value.rest : RestOfUnits(x - below * unit, unit, interval.value.rest);
     // No trailing zero: with one, a multiple of 10^(t+1) would lie in [lo, hi].
     const std::uint64_t digits = std::clamp(RoundsUp(rest, below % 2 != 0) ? below + 1 : below, lo, hi);
     return {digits, t - s};
@@ -176,7 +198,8 @@ BinaryFloat BinaryOf(double value) {
 
 std::to_chars_result PortableShortest(char* first, char* last, double value) {
     if (!std::isfinite(value)) return WriteSpecial(first, last, value);
-    char text[kMaxShortestLength + 8];
+    if (last - first >= kMaxShortestLength) return {WriteShortestText(first, value), std::errc{}};
+    char text[kMaxShortestLength];
     return CopyOut(first, last, text, WriteShortestText(text, value) - text);
 }
 

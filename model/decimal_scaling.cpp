@@ -76,10 +76,8 @@ bool MultiplyByPowerOf5Within128(UInt128& a, int exponent) {
     return true;
 }
 
-bool MultiplyWithin128(std::uint64_t m, int e, int s, UInt128& floor, Rest& rest) {
-    UInt128 a = m;
-    if (!MultiplyByPowerOf5Within128(a, s)) return false;
-    const int shift = e + s;
+// floor and rest of a·2^shift.
+bool ShiftWithin128(UInt128 a, int shift, UInt128& floor, Rest& rest) {
     if (shift >= 0) {
         if (BitWidth(a) + shift > 128) return false;
         floor = a << shift;
@@ -90,6 +88,11 @@ bool MultiplyWithin128(std::uint64_t m, int e, int s, UInt128& floor, Rest& rest
     floor = a >> -shift;
     rest = RestOfLowBits(a, -shift);
     return true;
+}
+
+bool MultiplyWithin128(std::uint64_t m, int e, int s, UInt128& floor, Rest& rest) {
+    UInt128 a = m;
+    return MultiplyByPowerOf5Within128(a, s) && ShiftWithin128(a, e + s, floor, rest);
 }
 
 bool DivideWithin128(std::uint64_t m, int e, int t, UInt128& floor, Rest& rest) {
@@ -192,6 +195,17 @@ bool ScaleApproximately(std::uint64_t m, int e, int s, UInt128& floor, Rest& res
         return true;
     }
     return false;
+}
+
+bool ScaleUpWithin128(std::span<const std::uint64_t> m, int e, int s, std::span<UInt128> floor,
+                      std::span<Rest> rest) {
+    UInt128 fivePower = 1;
+    if (s < 0 || !MultiplyByPowerOf5Within128(fivePower, s)) return false;
+    for (std::size_t i = 0; i < m.size(); ++i) {
+        if (std::bit_width(m[i]) + BitWidth(fivePower) > 128) return false;
+        if (!ShiftWithin128(m[i] * fivePower, e + s, floor[i], rest[i])) return false;
+    }
+    return true;
 }
 
 bool ScaleQuickly(std::uint64_t m, int e, int s, UInt128& floor, Rest& rest) {

@@ -11,6 +11,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 
 #include "model/big_unsigned.h"
 
@@ -42,6 +43,11 @@ bool ScaleWithin128(std::uint64_t m, int e, int s, UInt128& floor, Rest& rest);
 // true only where the truncation cannot matter, which leaves out every rest
 // of zero or exactly one half. The floor must be below 2^128.
 bool ScaleApproximately(std::uint64_t m, int e, int s, UInt128& floor, Rest& rest);
+
+// ScaleWithin128 of several significands with one shared power of five, for
+// s >= 0 only: false for s < 0 or where some step would not fit.
+bool ScaleUpWithin128(std::span<const std::uint64_t> m, int e, int s, std::span<UInt128> floor,
+                      std::span<Rest> rest);
 
 // ScaleWithin128, else ScaleApproximately.
 bool ScaleQuickly(std::uint64_t m, int e, int s, UInt128& floor, Rest& rest);

@@ -34,17 +34,32 @@ double RandomModerateDouble(DecimalRandom& random, int range) {
     return DoubleFromBits((random.Next() & (std::uint64_t{1} << 63)) | field << 52 | fraction);
 }
 
+testing::AssertionResult ShortestAndParseBackAgree(double value) {
+    testing::AssertionResult written = ShortestAgrees(value);
+    if (!written) return written;
+    char text[64];
+    const char* const end = std::to_chars(text, text + sizeof text, value).ptr;
+    return ParseAgrees(std::string_view(text, static_cast<std::size_t>(end - text)));
+}
+
 TEST(DecimalAgreement, ShortestAndParseBackOfRandomBitPatterns) {
     DecimalRandom random{1};
     constexpr long kCount = 3000000;
-    char text[64];
     for (long i = 0; i < kCount; ++i) {
-        const double value = DoubleFromBits(random.Next());
-        ASSERT_TRUE(ShortestAgrees(value));
-        const char* const end = std::to_chars(text, text + sizeof text, value).ptr;
-        ASSERT_TRUE(ParseAgrees(std::string_view(text, static_cast<std::size_t>(end - text))));
+        ASSERT_TRUE(ShortestAndParseBackAgree(DoubleFromBits(random.Next())));
     }
     ReportAgreement("random bit patterns written shortest and read back", kCount);
+}
+
+// Magnitudes from about 1e-18 to 1e18, where the model's results lie and
+// 128-bit arithmetic alone serves.
+TEST(DecimalAgreement, ShortestAndParseBackOfModerateDoubles) {
+    DecimalRandom random{11};
+    constexpr long kCount = 500000;
+    for (long i = 0; i < kCount; ++i) {
+        ASSERT_TRUE(ShortestAndParseBackAgree(RandomModerateDouble(random, 60)));
+    }
+    ReportAgreement("moderate doubles written shortest and read back", kCount);
 }
 
 // Digits anywhere around the point, with or without an exponent, 1 to 40 of
