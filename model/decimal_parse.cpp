@@ -59,18 +59,51 @@ struct DecimalNumber {
     const char* end = nullptr;  // past the last character read
 };
 
-// The syntax of a number; false when it has no digit.
-bool ReadSyntax(const char* first, const char* last, DecimalNumber& number) {
+// D, n and q of a number, with W where n <= 19.
+struct Significand {
+    std::uint64_t leading = 0;  // W: the first up to 19 digits of D
+    std::int64_t count = 0;     // n
+    std::int64_t exponent = 0;  // q
+};
+
+// D's digits as the text is read, once.
+struct SignificandReader {
+    std::uint64_t leading = 0;       // the first up to 19 digits from D's first
+    std::int64_t seen = 0;           // digits from D's first so far
+    std::int64_t trailingZeros = 0;  // zeros after the last nonzero digit so far
+
+    void Read(char c) {
+        const int digit = c - '0';
+        if (seen == 0 && digit == 0) return;  // leading zero
+        if (seen < kFastDigits) leading = 10 * leading + static_cast<std::uint64_t>(digit);
+        ++seen;
+        trailingZeros = digit == 0 ? trailingZeros + 1 : 0;
+    }
+
+    Significand Result(const DecimalNumber& number) const {
+        Significand d;
+        d.count = seen - trailingZeros;
+        const std::int64_t fractionDigits = number.fraction.end - number.fraction.begin;
+        d.exponent = number.exponent - fractionDigits + trailingZeros;
+        // The first 19 digits held trailing zeros of D too: drop them.
+        d.leading = leading;
+        for (std::int64_t i = std::min<std::int64_t>(seen, kFastDigits); i > d.count; --i) d.leading /= 10;
+        return d;
+    }
+};
+
+// The syntax of a number, reading its digits; false when it has no digit.
+bool ReadSyntax(const char* first, const char* last, DecimalNumber& number, SignificandReader& digits) {
     const char* p = first;
     number.negative = p != last && *p == '-';
     if (number.negative) ++p;
     number.whole.begin = p;
-    while (p != last && IsDigit(*p)) ++p;
+    for (; p != last && IsDigit(*p); ++p) digits.Read(*p);
     number.whole.end = p;
     number.fraction = {p, p};
     if (p != last && *p == '.') {
         number.fraction.begin = ++p;
-        while (p != last && IsDigit(*p)) ++p;
+        for (; p != last && IsDigit(*p); ++p) digits.Read(*p);
         number.fraction.end = p;
     }
     if (number.whole.begin == number.whole.end && number.fraction.begin == number.fraction.end) return false;
@@ -87,36 +120,6 @@ bool ReadSyntax(const char* first, const char* last, DecimalNumber& number) {
     number.exponent = negativeExponent ? -exponent : exponent;
     number.end = p;
     return true;
-}
-
-// D, n and q of a number, with W where n <= 19.
-struct Significand {
-    std::uint64_t leading = 0;  // W: the first up to 19 digits of D
-    std::int64_t count = 0;     // n
-    std::int64_t exponent = 0;  // q
-};
-
-Significand SignificandOf(const DecimalNumber& number) {
-    Significand d;
-    std::int64_t digitsSeen = 0;     // of D and the zeros after it so far
-    std::int64_t trailingZeros = 0;  // zeros after D's last nonzero digit so far
-    std::uint64_t leading = 0;
-    for (const DigitRun run : {number.whole, number.fraction}) {
-        for (const char* p = run.begin; p != run.end; ++p) {
-            const int digit = *p - '0';
-            if (digitsSeen == 0 && digit == 0) continue;  // leading zero
-            if (digitsSeen < kFastDigits) leading = 10 * leading + static_cast<std::uint64_t>(digit);
-            ++digitsSeen;
-            trailingZeros = digit == 0 ? trailingZeros + 1 : 0;
-        }
-    }
-    d.count = digitsSeen - trailingZeros;
-    const std::int64_t fractionDigits = number.fraction.end - number.fraction.begin;
-    d.exponent = number.exponent - fractionDigits + trailingZeros;
-    // The first 19 digits held trailing zeros of D too: drop them.
-    for (std::int64_t i = std::min<std::int64_t>(digitsSeen, kFastDigits); i > d.count; --i) leading /= 10;
-    d.leading = leading;
-    return d;
 }
 
 // D from its first kKeptDigits digits; sticky when nonzero digits follow.
@@ -334,8 +337,9 @@ Outcome Round(const DecimalNumber& number, const Significand& d, std::uint64_t& 
 
 std::from_chars_result PortableParse(const char* first, const char* last, double& value) {
     DecimalNumber number;
-    if (!ReadSyntax(first, last, number)) return ParseSpecial(first, last, value);
-    const Significand d = SignificandOf(number);
+    SignificandReader digits;
+    if (!ReadSyntax(first, last, number, digits)) return ParseSpecial(first, last, value);
+    const Significand d = digits.Result(number);
     std::uint64_t bits = 0;
     if (d.count > 0) {
         const Outcome outcome = Round(number, d, bits);
