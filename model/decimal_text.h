@@ -5,8 +5,8 @@
 //   shortest     the fewest significant digits that read back to the same
 //                double; of those, the nearest to it (ties to even), written
 //                fixed ("65.5") or scientific ("1e+22") whichever is shorter,
-//                fixed on a tie; a fixed form above the point is the double's
-//                exact integer value ("123456789012345683968")
+//                fixed on a tie; a fixed form without decimals shows the
+//                double's exact integer value (2^70: "1180591620717411303424")
 //   decimals     digits after the point of the fixed form, >= 0 (a negative
 //                count means 6, as std::to_chars takes it)
 //   digits       significant digits of the scientific form,
@@ -18,9 +18,10 @@
 //   special      "nan", "-nan", "inf", "-inf" for non-finite doubles
 //
 // Rounding of the fixed and scientific forms is to nearest, ties to even, on
-// the exact binary value. Text is always ASCII with '.' for the point: no
-// locale, no rounding mode, no allocation in the Write... and Parse
-// functions.
+// the exact binary value. Text is always ASCII with '.' for the point, never
+// the locale's; the Write... and Parse functions allocate nothing. The
+// hand-written conversions use integer arithmetic only, so the floating-point
+// rounding mode cannot change them.
 //
 // Write... functions work like std::to_chars: they write into [first, last)
 // and return the end, or {last, std::errc::value_too_large} when the text

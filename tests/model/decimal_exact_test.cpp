@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <bit>
+#include <cfenv>
 #include <cstdio>
 #include <ostream>
 #include <string>
@@ -182,6 +183,40 @@ TEST(DecimalScaling, FloorLog10OfPowersOf2) {
                  {-3, -1},        {-4, -2},        {1023, 307},      {-1074, -324}, {16383, 4931},
                  {-16445, -4951}, {100000, 30102}, {-100000, -30103}};
     for (const auto& c : cases) EXPECT_EQ(FloorLog10OfPowerOf2(c.e), c.floor) << c.e;
+}
+
+// Every conversion at once, as text: what a rounding mode must not change.
+std::string AllConversions(double value, long double extended, const char* text) {
+    char out[2048];
+    std::string all(out, WriteShortest(out, out + sizeof out, value).ptr);
+    all.append(out, WriteFixed(out, out + sizeof out, value, 3).ptr);
+    all.append(out, WriteScientific(out, out + sizeof out, value, 18).ptr);
+#if LDBL_MANT_DIG == 64
+    all.append(out, WriteScientific(out, out + sizeof out, extended, 18).ptr);
+#else
+    (void)extended;
+#endif
+    double read = 0;
+    ParseDouble(text, text + std::strlen(text), read);
+    all.append(out, std::to_chars(out, out + sizeof out, DoubleBits(read), 16).ptr);
+    return all;
+}
+
+TEST(DecimalScaling, HandWrittenConversionsIgnoreTheRoundingMode) {
+    const double values[] = {0.1, 2.0 / 3, 65.5, 0.125, 1e23, 5e-324, 1.7976931348623157e308, 2.5e-7};
+    const char* const texts[] = {"0.1", "9007199254740993", "1e23", "2.4703282292062328e-324", "0.145"};
+    for (const double value : values) {
+        const long double extended = value / 3.0L;  // in the nearest mode, once
+        for (const char* text : texts) {
+            const std::string nearest = AllConversions(value, extended, text);
+            for (const int mode : {FE_UPWARD, FE_DOWNWARD, FE_TOWARDZERO}) {
+                ASSERT_EQ(std::fesetround(mode), 0);
+                const std::string other = AllConversions(value, extended, text);
+                std::fesetround(FE_TONEAREST);
+                EXPECT_EQ(other, nearest) << "mode " << mode << ", " << value << ", " << text;
+            }
+        }
+    }
 }
 
 }  // namespace
