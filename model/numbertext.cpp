@@ -8,12 +8,15 @@
 //   sep      decimal separator written in place of the point
 //
 // Nothing here reads the C or C++ locale or the floating-point rounding mode:
-// digits come from std::to_chars and rounding is done by hand.
+// digits come from WriteScientific (decimal_text.h) and rounding is done by
+// hand.
 #include "model/numbertext.h"
 
 #include <charconv>
 #include <cmath>
 #include <stdexcept>
+
+#include "model/decimal_text.h"
 
 namespace texwater {
 
@@ -50,9 +53,7 @@ Extended RoundToEven(Extended x) {
 // 18 digits of magnitude (finite, > 0) in "d.ddd...de±x" form.
 DecimalDigits ConvertedDigits(Extended magnitude) {
     char buffer[64];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, magnitude,
-                                      std::chars_format::scientific,
-                                      kConvertedDigits - 1);
+    const auto result = WriteScientific(buffer, buffer + sizeof buffer, magnitude, kConvertedDigits);
     const std::string text(buffer, result.ptr);
     const std::size_t e = text.find('e');
     const std::size_t exponentStart = text[e + 1] == '+' ? e + 2 : e + 1;

@@ -15,11 +15,11 @@
 
 #include <algorithm>
 #include <array>
-#include <charconv>
 #include <cmath>
 #include <limits>
 #include <string_view>
 
+#include "model/decimal_text.h"
 #include "model/extended.h"
 #include "model/extendedexp.h"
 
@@ -142,22 +142,7 @@ void Salinity(SoilWater2006& p, const Adjusted& a, X EC) {
     p.OsmoticAtFieldCapacity = Stored((a.saturation / a.fieldCapacity) * (kOsmoticPerEC * EC));
 }
 
-// Shortest text that reads back to value ("65.5", "-1", "1e+300", "nan").
-std::string Shortest(double value) {
-    std::array<char, 32> text{};
-    const auto end = std::to_chars(text.data(), text.data() + text.size(), value).ptr;
-    return std::string(text.data(), end);
-}
-
-// value with a fixed number of decimals, independent of the locale.
-std::string Fixed(double value, int decimals) {
-    std::array<char, 64> text{};
-    const auto end = std::to_chars(text.data(), text.data() + text.size(), value,
-                                   std::chars_format::fixed, decimals).ptr;
-    return std::string(text.data(), end);
-}
-
-std::string Percent(double fraction) { return Fixed(100 * fraction, 2) + " %"; }
+std::string Percent(double fraction) { return FixedText(100 * fraction, 2) + " %"; }
 
 void Join(std::string& to, const std::string& reason) {
     if (!to.empty()) to += "; ";
@@ -167,7 +152,7 @@ void Join(std::string& to, const std::string& reason) {
 void CheckRange(std::string& problems, std::string_view name, double value, double low, double high,
                 std::string_view range) {
     if (!(value >= low && value <= high)) {
-        Join(problems, std::string(name) + " " + Shortest(value) + " is outside " + std::string(range));
+        Join(problems, std::string(name) + " " + ShortestText(value) + " is outside " + std::string(range));
     }
 }
 
@@ -176,17 +161,17 @@ std::string InputProblems(const SoilSample2006& s) {
     CheckRange(problems, "sand", s.Sand, 0, 100, "0 to 100 %");
     CheckRange(problems, "clay", s.Clay, 0, 100, "0 to 100 %");
     if (problems.empty() && s.Sand + s.Clay > 100 + kSumTolerance) {
-        Join(problems, "sand + clay is " + Shortest(s.Sand + s.Clay) + " %, over 100");
+        Join(problems, "sand + clay is " + ShortestText(s.Sand + s.Clay) + " %, over 100");
     }
     CheckRange(problems, "organic matter", s.OrganicMatter, 0, 100, "0 to 100 %");
     CheckRange(problems, "density factor", s.DensityFactor, 0.9, 1.3, "0.9 to 1.3");
     if (!(s.Gravel >= 0 && s.Gravel < 100)) {
-        Join(problems, "gravel " + Shortest(s.Gravel) + " is outside 0 to under 100 %");
+        Join(problems, "gravel " + ShortestText(s.Gravel) + " is outside 0 to under 100 %");
     }
     if (!std::isfinite(s.ElectricalConductivity)) {
-        Join(problems, "EC " + Shortest(s.ElectricalConductivity) + " is not a finite number");
+        Join(problems, "EC " + ShortestText(s.ElectricalConductivity) + " is not a finite number");
     } else if (s.ElectricalConductivity < 0) {
-        Join(problems, "EC " + Shortest(s.ElectricalConductivity) + " dS/m is negative");
+        Join(problems, "EC " + ShortestText(s.ElectricalConductivity) + " dS/m is negative");
     }
     return problems;
 }
@@ -208,12 +193,12 @@ double LargestDensityFactor(const NormalDensity& n) {
 }
 
 std::string DrainableRefusal(const NormalDensity& n, const Adjusted& a, double DF) {
-    std::string reason = "density factor " + Shortest(DF) + " leaves saturation minus field capacity at " +
+    std::string reason = "density factor " + ShortestText(DF) + " leaves saturation minus field capacity at " +
                          Percent(Stored(a.saturation - a.fieldCapacity)) +
                          ", below the 0.5 % the equations allow";
     const double largest = LargestDensityFactor(n);
     if (largest < 0.9) return reason + "; no density factor from 0.9 up allows this sample";
-    return reason + "; the largest density factor this sample allows is " + Fixed(largest, 2);
+    return reason + "; the largest density factor this sample allows is " + FixedText(largest, 2);
 }
 
 // Why the regressions' values are not physical, or "".
@@ -231,7 +216,7 @@ std::string NonPhysical(const NormalDensity& n, const Adjusted& a, double DF) {
                Percent(Stored(n.wiltingPoint));
     }
     if (!(n.airEntry < kFieldCapacityTension)) {
-        return "air-entry tension comes out at " + Fixed(Stored(n.airEntry), 2) + " kPa, not below 33 kPa";
+        return "air-entry tension comes out at " + FixedText(Stored(n.airEntry), 2) + " kPa, not below 33 kPa";
     }
     return {};
 }
@@ -242,7 +227,7 @@ std::string NonPhysical(const NormalDensity& n, const Adjusted& a, double DF) {
 std::string DegenerateCurve(const NormalDensity& n, const Adjusted& a, const Curve& c) {
     if (std::isfinite(c.B) && c.A >= std::numeric_limits<double>::min()) return {};
     return "field capacity " + Percent(Stored(a.fieldCapacity)) + " lies too close above the wilting point " +
-           Percent(Stored(n.wiltingPoint)) + " for a usable curve (B " + Fixed(Stored(c.B), 1) +
+           Percent(Stored(n.wiltingPoint)) + " for a usable curve (B " + FixedText(Stored(c.B), 1) +
            ", A below 1e-308)";
 }
 
@@ -266,10 +251,10 @@ unsigned OutsideFit(const SoilSample2006& s) {
 std::string WarningText(const SoilSample2006& s, unsigned outside) {
     std::string text;
     if (outside & kClayOutsideFit) {
-        Join(text, "clay " + Shortest(s.Clay) + " % is above 60 %, beyond the data the equations were fitted to");
+        Join(text, "clay " + ShortestText(s.Clay) + " % is above 60 %, beyond the data the equations were fitted to");
     }
     if (outside & kOrganicMatterOutsideFit) {
-        Join(text, "organic matter " + Shortest(s.OrganicMatter) +
+        Join(text, "organic matter " + ShortestText(s.OrganicMatter) +
                        " % is above 8 %, beyond the data the equations were fitted to");
     }
     return text;
