@@ -24,10 +24,10 @@
 //                                          share of a row
 #include <benchmark/benchmark.h>
 
-#include <charconv>
 #include <string>
 #include <vector>
 
+#include "model/decimal_text.h"
 #include "model/soilwater.h"
 #include "model/soilwater2006.h"
 #include "table/memory_io.h"
@@ -146,7 +146,7 @@ std::vector<Sample2006Text> Samples2006(std::int64_t count) {
 
 double Parsed(const std::string& text) {
     double value = 0;
-    std::from_chars(text.data(), text.data() + text.size(), value);
+    ParseDouble(text.data(), text.data() + text.size(), value);
     return value;
 }
 

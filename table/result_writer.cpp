@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 
+#include "model/decimal_text.h"
 #include "table/csv_writer.h"
 #include "model/numbertext.h"
 #include "model/shown_quantities.h"
@@ -19,8 +20,8 @@ void AppendInteger(std::string& out, std::int64_t value) {
 
 // Shortest text that reads back to value, with decimal for the point.
 void AppendExact(std::string& out, double value, char decimal) {
-    char buffer[32];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+    char buffer[kMaxShortestLength];
+    const auto result = WriteShortest(buffer, buffer + sizeof buffer, value);
     if (decimal != '.') std::replace(buffer, result.ptr, '.', decimal);
     out.append(buffer, result.ptr);
 }

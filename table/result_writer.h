@@ -3,7 +3,7 @@
 //
 // Glossary
 //   exact      the double's shortest text that reads back to the same double
-//              (std::to_chars)
+//              (WriteShortest)
 //   shown      as the window shows it, through RoundHalfEven and NumberText
 //   fixed      rounded half to even to a fixed number of decimals, all of
 //              them written ("1.50")

@@ -2,7 +2,7 @@
 //
 // Glossary
 //   exact      each stored double in its shortest text that reads back to the
-//              same double (std::to_chars); for further computation
+//              same double (WriteShortest); for further computation
 //   as shown   every quantity as the window shows it, through RoundHalfEven
 //              and NumberText, without its unit: volume fractions as whole
 //              percents, liters and liters per hour with one decimal, hours

@@ -1,11 +1,11 @@
 #include "table/sample.h"
 
 #include <array>
-#include <charconv>
+#include <charconv>  // std::errc
 #include <cmath>
-#include <cstdio>
 #include <utility>
 
+#include "model/decimal_text.h"
 #include "model/extended.h"
 #include "model/numbertext.h"
 
@@ -93,11 +93,7 @@ std::string FractionsMessage(const Values& values, const SettingWords& words) {
     return names + " look like fractions of 1, not percents: " + words.Name(Setting::Fractions) + " reads them so";
 }
 
-std::string OneDecimal(double value) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%.1f", value);
-    return text;
-}
+std::string OneDecimal(double value) { return FixedText(value, 1); }
 
 std::int32_t WholePercentUsed(double value) {
     return static_cast<std::int32_t>(RoundHalfEven(Extended(value)));
@@ -127,7 +123,7 @@ ParsedNumber ParseNumber(std::string_view text, bool decimalComma, bool scale100
     if (scale100 && !exponent) digits += "e2";
     double value = 0;
     const char* end = digits.data() + digits.size();
-    const auto [ptr, ec] = std::from_chars(digits.data(), end, value);
+    const auto [ptr, ec] = ParseDouble(digits.data(), end, value);
     if (ec == std::errc::result_out_of_range) return {NumberStatus::OutOfRange, 0};
     if (ec != std::errc() || ptr != end || !std::isfinite(value)) return {NumberStatus::NotANumber, 0};
     if (scale100 && exponent) value *= 100;

@@ -1,8 +1,9 @@
 #include "table/svg_text.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
+
+#include "model/decimal_text.h"
 
 namespace texwater::table {
 
@@ -67,8 +68,7 @@ std::string ColourText(Rgb colour) {
 void AppendNumber(std::string& out, double value) {
     const double rounded = std::round(value * 100) / 100;
     char buffer[32];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, rounded == 0 ? 0.0 : rounded,
-                                      std::chars_format::fixed, 2);
+    const auto result = WriteFixed(buffer, buffer + sizeof buffer, rounded == 0 ? 0.0 : rounded, 2);
     std::string_view text(buffer, result.ptr);
     while (text.back() == '0') text.remove_suffix(1);
     if (text.back() == '.') text.remove_suffix(1);
