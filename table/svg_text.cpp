@@ -69,7 +69,7 @@ void AppendNumber(std::string& out, double value) {
     const double rounded = std::round(value * 100) / 100;
     char buffer[32];
     const auto result = WriteFixed(buffer, buffer + sizeof buffer, rounded == 0 ? 0.0 : rounded, 2);
-    std::string_view text(buffer, result.ptr);
+    std::string_view text(buffer, static_cast<std::size_t>(result.ptr - buffer));
     while (text.back() == '0') text.remove_suffix(1);
     if (text.back() == '.') text.remove_suffix(1);
     out.append(text);
