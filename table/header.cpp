@@ -4,6 +4,8 @@
 #include <array>
 #include <set>
 
+#include "table/class_columns.h"
+#include "table/model2006_columns.h"
 #include "table/results.h"
 
 namespace texwater::table {
@@ -28,6 +30,22 @@ std::string_view WithoutToldApart(std::string_view name) {
     if (!stem.ends_with(kToldApart)) return name;
     stem.remove_suffix(kToldApart.size());
     return stem;
+}
+
+// Every name a result column, or the error column, may have had in a run
+// of this program with any options: how its results are known in its own
+// output.
+std::vector<std::string> AllResultColumnNames() {
+    std::vector<std::string> names;
+    for (const NumberMode mode : {NumberMode::Exact, NumberMode::AsShown}) {
+        for (std::string& name : ResultColumnNames(mode)) names.push_back(std::move(name));
+        for (std::string& name : Model2006ColumnNames(mode)) names.push_back(std::move(name));
+    }
+    for (std::string& name : ClassColumnNames({{ClassSystem::Hypres, ClassSystem::Uk, ClassSystem::Ka5}})) {
+        names.push_back(std::move(name));
+    }
+    names.push_back("error");
+    return names;
 }
 
 std::vector<std::string> Names(const CsvRecord& record) {

@@ -15,7 +15,7 @@
 #include <string>
 #include <string_view>
 
-#include "table/results.h"
+#include "table/number_style.h"
 #include "model/extended.h"
 
 namespace texwater::table {

@@ -1,7 +1,5 @@
 #include "table/results.h"
 
-#include "table/class_columns.h"
-#include "table/model2006_columns.h"
 #include "table/result_writer.h"
 #include "model/numbertext.h"
 #include "model/shown_quantities.h"
@@ -19,19 +17,6 @@ std::vector<std::string> ResultColumnNames(NumberMode mode) {
     for (const char* kind : {"water_", "air_"}) {
         for (int i = 1; i <= kTensionRows; ++i) names.push_back(kind + std::to_string(15 * i) + pct);
     }
-    return names;
-}
-
-std::vector<std::string> AllResultColumnNames() {
-    std::vector<std::string> names;
-    for (const NumberMode mode : {NumberMode::Exact, NumberMode::AsShown}) {
-        for (std::string& name : ResultColumnNames(mode)) names.push_back(std::move(name));
-        for (std::string& name : Model2006ColumnNames(mode)) names.push_back(std::move(name));
-    }
-    for (std::string& name : ClassColumnNames({{ClassSystem::Hypres, ClassSystem::Uk, ClassSystem::Ka5}})) {
-        names.push_back(std::move(name));
-    }
-    names.push_back("error");
     return names;
 }
 

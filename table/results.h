@@ -7,24 +7,17 @@
 //              and NumberText, without its unit: volume fractions as whole
 //              percents, liters and liters per hour with one decimal, hours
 //              whole
-//   decimal    '.' or ',': the decimal separator written in numbers
 //   column     the window's soil column, 30 cm deep under 1 m² (300 liters)
 #pragma once
 
 #include <string>
 #include <vector>
 
+#include "table/number_style.h"
 #include "table/sample.h"
 #include "model/soilwater.h"
 
 namespace texwater::table {
-
-enum class NumberMode { Exact, AsShown };
-
-struct NumberStyle {
-    NumberMode mode = NumberMode::Exact;
-    char decimal = '.';
-};
 
 // Names of the result columns, in order (the error column not included):
 // clay_used, sand_used, silt, texture_class, saturation, field_capacity,
@@ -32,11 +25,6 @@ struct NumberStyle {
 // drainage_l_h, drainage_h, water_15 .. water_225, air_15 .. air_225. As
 // shown, the volume fractions are percents and their names end in "_pct".
 std::vector<std::string> ResultColumnNames(NumberMode mode);
-
-// Every name a result column, or the error column, may have had in a run
-// of this program with any options: how its results are known in its own
-// output.
-std::vector<std::string> AllResultColumnNames();
 
 // Appends every result column of texture, each after a separator.
 // drainage_l_h and drainage_h stay empty where field capacity is not below

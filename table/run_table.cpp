@@ -7,6 +7,7 @@
 #include "table/csv_writer.h"
 #include "table/header.h"
 #include "table/model2006_columns.h"
+#include "table/results.h"
 
 namespace texwater::table {
 
