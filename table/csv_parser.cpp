@@ -1,7 +1,6 @@
 #include "table/csv_parser.h"
 
-#include <algorithm>
-#include <cstring>
+#include "table/text_util.h"
 
 namespace texwater::table {
 
@@ -10,8 +9,6 @@ namespace {
 constexpr char kQuote = '"';
 // A field buffer larger than this is released rather than reused.
 constexpr std::size_t kKeepCapacity = 64 * 1024;
-
-bool IsBlankChar(char c) { return c == ' ' || c == '\t'; }
 
 // Line breaks in text: LF, CR LF and a CR alone each count once. A CR at the
 // very end counts: the caller only passes one when no LF can follow.
@@ -29,7 +26,7 @@ long LineBreaks(std::string_view text) {
 bool CsvRecord::IsBlank() const {
     if (sawQuote) return false;
     for (std::size_t i = 0; i < count; ++i) {
-        if (!std::all_of(fields[i].begin(), fields[i].end(), IsBlankChar)) return false;
+        if (!Trimmed(fields[i]).empty()) return false;
     }
     return true;
 }

@@ -7,6 +7,7 @@
 #include "table/class_columns.h"
 #include "table/model2006_columns.h"
 #include "table/results.h"
+#include "table/text_util.h"
 
 namespace texwater::table {
 
@@ -15,13 +16,8 @@ namespace {
 constexpr std::array<char, 3> kSeparators = {',', ';', '\t'};
 constexpr std::string_view kToldApart = "_result";
 
-std::string Key(std::string_view name) {
-    while (!name.empty() && (name.front() == ' ' || name.front() == '\t')) name.remove_prefix(1);
-    while (!name.empty() && (name.back() == ' ' || name.back() == '\t')) name.remove_suffix(1);
-    std::string key(name);
-    for (char& c : key) c = c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-    return key;
-}
+// A name as names are told apart: ASCII case and blanks around it aside.
+std::string Key(std::string_view name) { return AsciiLowered(Trimmed(name)); }
 
 // name without a "_result" or "_resultN" suffix.
 std::string_view WithoutToldApart(std::string_view name) {
