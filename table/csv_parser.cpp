@@ -121,41 +121,32 @@ CsvParser::Step CsvParser::Parse(std::string_view data, bool endOfInput, CsvReco
 
 namespace {
 
-// Checks UTF-8 from p; controls: whether C0 controls (but tab, CR, LF) and
-// DEL are refused.
-bool CheckUtf8(std::string_view text, bool cut, bool controls) {
-    const auto* p = reinterpret_cast<const unsigned char*>(text.data());
-    const auto* const e = p + text.size();
-    while (p < e) {
-        const unsigned char c = *p;
-        if (c < 0x80) {
-            if (controls && ((c < 0x20 && c != '\t' && c != '\r' && c != '\n') || c == 0x7F)) return false;
-            ++p;
+// Checks UTF-8, ASCII byte by byte (most fields are ASCII); controls:
+// whether IsControl bytes are refused.
+bool CheckUtf8(std::string_view text, bool controls) {
+    for (std::size_t i = 0; i < text.size();) {
+        const char c = text[i];
+        if (static_cast<unsigned char>(c) < 0x80) {
+            if (controls && IsControl(c)) return false;
+            ++i;
             continue;
         }
-        // Lead byte: length and the smallest code point it may encode
-        // (shorter forms are overlong, hence invalid).
-        int length;
-        char32_t code, minimum;
-        if (c >= 0xC2 && c <= 0xDF) length = 2, code = c & 0x1F, minimum = 0x80;
-        else if (c >= 0xE0 && c <= 0xEF) length = 3, code = c & 0x0F, minimum = 0x800;
-        else if (c >= 0xF0 && c <= 0xF4) length = 4, code = c & 0x07, minimum = 0x10000;
-        else return false;
-        for (int i = 1; i < length; ++i) {
-            if (p + i == e) return cut;
-            if ((p[i] & 0xC0) != 0x80) return false;
-            code = (code << 6) | (p[i] & 0x3F);
-        }
-        if (code < minimum || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) return false;
-        p += length;
+        const std::size_t length = DecodeUtf8(text.substr(i)).length;
+        if (length == 0) return false;
+        i += length;
     }
     return true;
 }
 
 }  // namespace
 
-bool IsUtf8(std::string_view text) { return CheckUtf8(text, false, false); }
+bool IsControl(char c) {
+    const auto u = static_cast<unsigned char>(c);
+    return (u < 0x20 && c != '\t' && c != '\r' && c != '\n') || u == 0x7F;
+}
 
-bool IsText(std::string_view text, bool cut) { return CheckUtf8(text, cut, true); }
+bool IsUtf8(std::string_view text) { return CheckUtf8(text, false); }
+
+bool IsText(std::string_view text) { return CheckUtf8(text, true); }
 
 }  // namespace texwater::table

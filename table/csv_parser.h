@@ -81,9 +81,11 @@ private:
 // True when text is valid UTF-8 (any characters).
 bool IsUtf8(std::string_view text);
 
-// True when text is UTF-8 with no control characters other than tab, CR and
-// LF. With cut, a sequence left incomplete at the very end is accepted (the
-// text is the start of something longer).
-bool IsText(std::string_view text, bool cut = false);
+// True for a C0 control other than tab, CR and LF, and for DEL: bytes that
+// text never holds.
+bool IsControl(char c);
+
+// True when text is UTF-8 with no control characters (IsControl).
+bool IsText(std::string_view text);
 
 }  // namespace texwater::table
