@@ -112,9 +112,7 @@ bool Model2006Results::Compute(const SampleTexts2006& texts, const SampleRules& 
         return false;
     }
     AppendModel2006Results(text_, s, result, style_, separator_, &classEnd_);
-    const auto clay = static_cast<std::int32_t>(RoundHalfEven(X(s.Clay)));
-    const auto sand = static_cast<std::int32_t>(RoundHalfEven(X(s.Sand)));
-    texture_ = {clay, std::min(sand, 100 - clay), s.Clay, inputSand};
+    texture_ = UsedAtModelLimit(s.Clay, s.Sand, inputSand);
     warned_ = !result.Warning.empty();
     return true;
 }

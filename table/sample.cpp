@@ -87,11 +87,11 @@ std::string OneDecimal(double value) {
     return text;
 }
 
-std::int32_t WholePercentUsed(double value) {
-    return static_cast<std::int32_t>(RoundHalfEven(Extended(value)));
-}
-
 }  // namespace
+
+std::int32_t WholePercentUsed(double percent) {
+    return static_cast<std::int32_t>(RoundHalfEven(Extended(percent)));
+}
 
 ParsedNumber ParseNumber(std::string_view text, bool decimalComma, bool scale100) {
     text = Trimmed(text);
