@@ -121,19 +121,21 @@ CsvParser::Step CsvParser::Parse(std::string_view data, bool endOfInput, CsvReco
 
 namespace {
 
-// Checks UTF-8, ASCII byte by byte (most fields are ASCII); controls:
+// Checks UTF-8, ASCII byte by byte (most fields are ASCII); Controls:
 // whether IsControl bytes are refused.
-bool CheckUtf8(std::string_view text, bool controls) {
-    for (std::size_t i = 0; i < text.size();) {
-        const char c = text[i];
-        if (static_cast<unsigned char>(c) < 0x80) {
-            if (controls && IsControl(c)) return false;
-            ++i;
+template <bool Controls>
+bool CheckUtf8(std::string_view text) {
+    const char* p = text.data();
+    const char* const end = p + text.size();
+    while (p < end) {
+        if (static_cast<unsigned char>(*p) < 0x80) {
+            if (Controls && IsControl(*p)) return false;
+            ++p;
             continue;
         }
-        const std::size_t length = DecodeUtf8(text.substr(i)).length;
+        const std::size_t length = DecodeUtf8({p, end}).length;
         if (length == 0) return false;
-        i += length;
+        p += length;
     }
     return true;
 }
@@ -145,8 +147,8 @@ bool IsControl(char c) {
     return (u < 0x20 && c != '\t' && c != '\r' && c != '\n') || u == 0x7F;
 }
 
-bool IsUtf8(std::string_view text) { return CheckUtf8(text, false); }
+bool IsUtf8(std::string_view text) { return CheckUtf8<false>(text); }
 
-bool IsText(std::string_view text) { return CheckUtf8(text, true); }
+bool IsText(std::string_view text) { return CheckUtf8<true>(text); }
 
 }  // namespace texwater::table

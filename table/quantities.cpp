@@ -102,7 +102,7 @@ std::string MatchedName(std::string_view columnName) {
     RemoveUnit(name);
     name = Trimmed(name);
     RemoveSuffix(name, "%");
-    name = Trimmed(name, " \t_");
+    name = TrimmedBy(name, [](char c) { return IsBlank(c) || c == '_'; });
     if (RemoveSuffix(name, "_pct") || RemoveSuffix(name, "_percent")) name = Trimmed(name);
     return std::string(name);
 }

@@ -11,22 +11,39 @@
 //              not well formed
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <string>
 #include <string_view>
 
 namespace texwater::table {
 
-inline constexpr std::string_view kBlanks = " \t";
+// Inline: every value of every row goes through the first four.
 
-// text without the bytes of drop around it (blanks by default).
-std::string_view Trimmed(std::string_view text, std::string_view drop = kBlanks);
+inline bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+
+// text without the bytes around it for which drop(c) is true.
+template <class Drop>
+std::string_view TrimmedBy(std::string_view text, Drop drop) {
+    while (!text.empty() && drop(text.front())) text.remove_prefix(1);
+    while (!text.empty() && drop(text.back())) text.remove_suffix(1);
+    return text;
+}
+
+// text without blanks around it.
+inline std::string_view Trimmed(std::string_view text) { return TrimmedBy(text, IsBlank); }
+
+inline char AsciiLower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+
+// True when a and b differ at most in ASCII case.
+inline bool SameIgnoringAsciiCase(std::string_view a, std::string_view b) {
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+               return AsciiLower(x) == AsciiLower(y);
+           });
+}
 
 // text with 'A'..'Z' lowered.
 std::string AsciiLowered(std::string_view text);
-
-// True when a and b differ at most in ASCII case.
-bool SameIgnoringAsciiCase(std::string_view a, std::string_view b);
 
 // Appends message to messages, after "; " when both hold something.
 void Join(std::string& messages, std::string_view message);

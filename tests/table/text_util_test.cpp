@@ -9,17 +9,18 @@ namespace {
 
 TEST(TextUtil, TrimmedDropsOnlyWhatSurrounds) {
     const struct {
-        std::string_view text, drop, expected;
+        std::string_view text, expected;
     } kCases[] = {
-        {" \tClay (%)\t ", kBlanks, "Clay (%)"},
-        {"a b", kBlanks, "a b"},
-        {" \t ", kBlanks, ""},
-        {"", kBlanks, ""},
-        {"\nclay\n", kBlanks, "\nclay\n"},  // only blanks, not line ends
-        {"_ clay_ _", " \t_", "clay"},
-        {"_", " \t_", ""},
+        {" \tClay (%)\t ", "Clay (%)"},
+        {"a b", "a b"},
+        {" \t ", ""},
+        {"", ""},
+        {"\nclay\n", "\nclay\n"},  // only blanks, not line ends
     };
-    for (const auto& c : kCases) EXPECT_EQ(Trimmed(c.text, c.drop), c.expected) << '"' << c.text << '"';
+    for (const auto& c : kCases) EXPECT_EQ(Trimmed(c.text), c.expected) << '"' << c.text << '"';
+    const auto underscore = [](char c) { return c == '_'; };
+    EXPECT_EQ(TrimmedBy("__clay_pct_", underscore), "clay_pct");
+    EXPECT_EQ(TrimmedBy("___", underscore), "");
 }
 
 TEST(TextUtil, AsciiCaseOnly) {
