@@ -5,8 +5,8 @@
 #include <set>
 
 #include "table/class_columns.h"
+#include "table/model1986_columns.h"
 #include "table/model2006_columns.h"
-#include "table/results.h"
 #include "table/text_util.h"
 
 namespace texwater::table {
@@ -33,13 +33,14 @@ std::string_view WithoutToldApart(std::string_view name) {
 // output.
 std::vector<std::string> AllResultColumnNames() {
     std::vector<std::string> names;
+    const auto add = [&](const std::vector<std::string>& more) {
+        names.insert(names.end(), more.begin(), more.end());
+    };
     for (const NumberMode mode : {NumberMode::Exact, NumberMode::AsShown}) {
-        for (std::string& name : ResultColumnNames(mode)) names.push_back(std::move(name));
-        for (std::string& name : Model2006ColumnNames(mode)) names.push_back(std::move(name));
+        add(ColumnNames(Model1986Columns(), mode));
+        add(ColumnNames(Model2006Columns(), mode));
     }
-    for (std::string& name : ClassColumnNames({{ClassSystem::Hypres, ClassSystem::Uk, ClassSystem::Ka5}})) {
-        names.push_back(std::move(name));
-    }
+    add(ClassColumnNames({{ClassSystem::Hypres, ClassSystem::Uk, ClassSystem::Ka5}}));
     names.push_back("error");
     return names;
 }

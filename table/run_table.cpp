@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <deque>
 
-#include "model/soilwater.h"
 #include "table/csv_writer.h"
 #include "table/header.h"
+#include "table/model1986_columns.h"
 #include "table/model2006_columns.h"
-#include "table/results.h"
+#include "table/result_writer.h"
 #include "table/text_util.h"
 
 namespace texwater::table {
@@ -202,7 +202,7 @@ public:
     const Columns& Of(const UsedTexture& texture) {
         Columns& c = columns_[static_cast<std::size_t>(texture.clay * 101 + texture.sand)];
         if (c.text.empty()) {
-            AppendResults(c.text, texture, ComputeSoilWater(texture.clay, texture.sand), style_, sep_, &c.classEnd);
+            AppendResultRow(c.text, Model1986Columns(), Computed1986(texture), style_, sep_, &c.classEnd);
         }
         return c;
     }
@@ -227,7 +227,8 @@ public:
         AppendInputColumns(header_.names, header_.kept);
         std::vector<std::string> results = resultNames_;
         const std::vector<std::string> classes = ClassColumnNames(classes_);
-        results.insert(std::find(results.begin(), results.end(), "texture_class") + 1, classes.begin(), classes.end());
+        results.insert(std::find(results.begin(), results.end(), kTextureClassColumn) + 1, classes.begin(),
+                       classes.end());
         results.push_back("error");
         for (const std::string& name : UniqueColumnNames(header_.names, results)) {
             row_.push_back(sep_);
@@ -287,8 +288,8 @@ public:
         : settings_(settings), header_(header), rules_(rules), cache1986_(style, sep), results2006_(style, sep) {}
 
     std::vector<std::string> ResultNames() const {
-        return settings_.model == SoilModel::Saxton2006 ? Model2006ColumnNames(settings_.mode)
-                                                        : ResultColumnNames(settings_.mode);
+        return settings_.model == SoilModel::Saxton2006 ? ColumnNames(Model2006Columns(), settings_.mode)
+                                                        : ColumnNames(Model1986Columns(), settings_.mode);
     }
 
     RowResults Of(CsvRecord& record) {
