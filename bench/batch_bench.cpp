@@ -31,8 +31,9 @@
 #include "model/soilwater.h"
 #include "model/soilwater2006.h"
 #include "table/memory_io.h"
+#include "table/model1986_columns.h"
 #include "table/model2006_columns.h"
-#include "table/results.h"
+#include "table/result_writer.h"
 #include "table/run_table.h"
 
 namespace texwater::table {
@@ -111,7 +112,7 @@ void BM_FormatResults_EveryTexture(benchmark::State& state, NumberMode mode) {
     for (auto _ : state) {
         for (const UsedTexture& t : textures) {
             text.clear();
-            AppendResults(text, t, ComputeSoilWater(t.clay, t.sand), {mode, '.'}, ',');
+            AppendResultRow(text, Model1986Columns(), Computed1986(t), {mode, '.'}, ',');
             benchmark::DoNotOptimize(text.data());
         }
     }
@@ -204,7 +205,7 @@ void BM_FormatResults2006(benchmark::State& state, NumberMode mode) {
     for (auto _ : state) {
         for (std::size_t i = 0; i < samples.size(); ++i) {
             text.clear();
-            AppendModel2006Results(text, samples[i], results[i], {mode, '.'}, ',');
+            AppendResultRow(text, Model2006Columns(), Computed2006(samples[i], results[i]), {mode, '.'}, ',');
             benchmark::DoNotOptimize(text.data());
         }
     }

@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "model/extended.h"
-#include "model/numbertext.h"
 #include "model/particle_size.h"
 
 namespace texwater::table {
@@ -48,11 +46,15 @@ int SampleClass(ClassSystem system, double clay, double inputSand, double inputL
     return ClassOf(system, clay, SandAtSystemLimit(system, clay, inputSand, inputLimitUm));
 }
 
+UsedTexture UsedAtModelLimit(double clay, double modelSand, double inputSand) {
+    const std::int32_t clayUsed = WholePercentUsed(clay);
+    return {clayUsed, std::min(WholePercentUsed(modelSand), 100 - clayUsed), clay, inputSand};
+}
+
 void MoveToModelLimit(UsedTexture& texture, double inputLimitUm) {
     if (inputLimitUm == kUsdaSandLimitUm) return;
-    const double sand = SandAtLimit(texture.clayValue, texture.sandValue, inputLimitUm, kUsdaSandLimitUm);
-    const auto whole = static_cast<std::int32_t>(RoundHalfEven(Extended(sand)));
-    texture.sand = std::min(whole, 100 - texture.clay);
+    const double clay = texture.clayValue, inputSand = texture.sandValue;
+    texture = UsedAtModelLimit(clay, SandAtSystemLimit(ClassSystem::Usda, clay, inputSand, inputLimitUm), inputSand);
 }
 
 void AppendClassColumns(std::string& out, const ClassChoice& choice, double clay, double inputSand, char separator) {

@@ -47,9 +47,14 @@ double SandAtSystemLimit(ClassSystem system, double clay, double inputSand, doub
 // The class of the input's clay and sand in system, read at its own limit.
 int SampleClass(ClassSystem system, double clay, double inputSand, double inputLimitUm);
 
-// Moves the used texture's sand to 50 µm, the limit the model reads sand at,
-// when the input's limit is another (an approximation): sand_used is then
-// the whole percent of the input's sand at 50 µm.
+// The texture the model is given: clay and modelSand (the input's sand at
+// 50 µm, the limit the model reads sand at) as used (sample.h), sand at most
+// 100 - clay; with clay and inputSand as given, for the class columns.
+UsedTexture UsedAtModelLimit(double clay, double modelSand, double inputSand);
+
+// Moves the used texture's sand to 50 µm when the input's limit is another
+// (an approximation): sand_used is then the whole percent of the input's
+// sand at 50 µm. At 50 µm the texture stays as CheckSample gave it.
 void MoveToModelLimit(UsedTexture& texture, double inputLimitUm);
 
 // Appends each chosen column's class name, each after a separator.

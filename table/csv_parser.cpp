@@ -1,7 +1,6 @@
 #include "table/csv_parser.h"
 
-#include <algorithm>
-#include <cstring>
+#include "table/text_util.h"
 
 namespace texwater::table {
 
@@ -10,8 +9,6 @@ namespace {
 constexpr char kQuote = '"';
 // A field buffer larger than this is released rather than reused.
 constexpr std::size_t kKeepCapacity = 64 * 1024;
-
-bool IsBlankChar(char c) { return c == ' ' || c == '\t'; }
 
 // Line breaks in text: LF, CR LF and a CR alone each count once. A CR at the
 // very end counts: the caller only passes one when no LF can follow.
@@ -29,7 +26,7 @@ long LineBreaks(std::string_view text) {
 bool CsvRecord::IsBlank() const {
     if (sawQuote) return false;
     for (std::size_t i = 0; i < count; ++i) {
-        if (!std::all_of(fields[i].begin(), fields[i].end(), IsBlankChar)) return false;
+        if (!Trimmed(fields[i]).empty()) return false;
     }
     return true;
 }
@@ -124,32 +121,20 @@ CsvParser::Step CsvParser::Parse(std::string_view data, bool endOfInput, CsvReco
 
 namespace {
 
-// Checks UTF-8 from p; controls: whether C0 controls (but tab, CR, LF) and
-// DEL are refused.
-bool CheckUtf8(std::string_view text, bool cut, bool controls) {
-    const auto* p = reinterpret_cast<const unsigned char*>(text.data());
-    const auto* const e = p + text.size();
-    while (p < e) {
-        const unsigned char c = *p;
-        if (c < 0x80) {
-            if (controls && ((c < 0x20 && c != '\t' && c != '\r' && c != '\n') || c == 0x7F)) return false;
+// Checks UTF-8, ASCII byte by byte (most fields are ASCII); Controls:
+// whether IsControl bytes are refused.
+template <bool Controls>
+bool CheckUtf8(std::string_view text) {
+    const char* p = text.data();
+    const char* const end = p + text.size();
+    while (p < end) {
+        if (static_cast<unsigned char>(*p) < 0x80) {
+            if (Controls && IsControl(*p)) return false;
             ++p;
             continue;
         }
-        // Lead byte: length and the smallest code point it may encode
-        // (shorter forms are overlong, hence invalid).
-        int length;
-        char32_t code, minimum;
-        if (c >= 0xC2 && c <= 0xDF) length = 2, code = c & 0x1F, minimum = 0x80;
-        else if (c >= 0xE0 && c <= 0xEF) length = 3, code = c & 0x0F, minimum = 0x800;
-        else if (c >= 0xF0 && c <= 0xF4) length = 4, code = c & 0x07, minimum = 0x10000;
-        else return false;
-        for (int i = 1; i < length; ++i) {
-            if (p + i == e) return cut;
-            if ((p[i] & 0xC0) != 0x80) return false;
-            code = (code << 6) | (p[i] & 0x3F);
-        }
-        if (code < minimum || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) return false;
+        const std::size_t length = DecodeUtf8({p, end}).length;
+        if (length == 0) return false;
         p += length;
     }
     return true;
@@ -157,8 +142,13 @@ bool CheckUtf8(std::string_view text, bool cut, bool controls) {
 
 }  // namespace
 
-bool IsUtf8(std::string_view text) { return CheckUtf8(text, false, false); }
+bool IsControl(char c) {
+    const auto u = static_cast<unsigned char>(c);
+    return (u < 0x20 && c != '\t' && c != '\r' && c != '\n') || u == 0x7F;
+}
 
-bool IsText(std::string_view text, bool cut) { return CheckUtf8(text, cut, true); }
+bool IsUtf8(std::string_view text) { return CheckUtf8<false>(text); }
+
+bool IsText(std::string_view text) { return CheckUtf8<true>(text); }
 
 }  // namespace texwater::table

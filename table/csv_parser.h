@@ -1,6 +1,7 @@
 // The CSV grammar (RFC 4180, lenient), with no I/O: bytes in; fields, record
 // ends and line numbers out. The reader (csv_reader.h) feeds it from a file,
-// and the separator is chosen by running it over the header.
+// and the separator is chosen by running it over the header. Also the checks
+// that a field is UTF-8, and text.
 //
 // Glossary
 //   record     one row: fields split at the separator outside quotes, ending
@@ -9,6 +10,8 @@
 //   line       physical line number, 1-based; a record's line is the one it
 //              starts on (a quoted field may hold line breaks)
 //   separator  ',' ';' or '\t'
+//   text       UTF-8 without control bytes but tab, CR and LF: what a header
+//              holds, and what a binary file's first line does not
 //
 // Lenient where RFC 4180 is strict: a quote inside an unquoted field is kept
 // as text, and text after a closing quote is appended to the field.
@@ -81,9 +84,11 @@ private:
 // True when text is valid UTF-8 (any characters).
 bool IsUtf8(std::string_view text);
 
-// True when text is UTF-8 with no control characters other than tab, CR and
-// LF. With cut, a sequence left incomplete at the very end is accepted (the
-// text is the start of something longer).
-bool IsText(std::string_view text, bool cut = false);
+// True for a C0 control other than tab, CR and LF, and for DEL: bytes that
+// text never holds.
+bool IsControl(char c);
+
+// True when text is UTF-8 with no control characters (IsControl).
+bool IsText(std::string_view text);
 
 }  // namespace texwater::table

@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+#include "table/text_util.h"
+
 namespace texwater::table {
 
 namespace {
@@ -27,8 +29,8 @@ bool CsvReader::Fill() {
 }
 
 bool CsvReader::SkipByteOrderMark() {
-    if (Peek(3) == "\xEF\xBB\xBF") {
-        begin_ += 3;
+    if (Peek(kUtf8ByteOrderMark.size()) == kUtf8ByteOrderMark) {
+        begin_ += kUtf8ByteOrderMark.size();
         return true;
     }
     return false;

@@ -4,7 +4,10 @@
 #include <array>
 #include <set>
 
-#include "table/results.h"
+#include "table/class_columns.h"
+#include "table/model1986_columns.h"
+#include "table/model2006_columns.h"
+#include "table/text_util.h"
 
 namespace texwater::table {
 
@@ -13,13 +16,8 @@ namespace {
 constexpr std::array<char, 3> kSeparators = {',', ';', '\t'};
 constexpr std::string_view kToldApart = "_result";
 
-std::string Key(std::string_view name) {
-    while (!name.empty() && (name.front() == ' ' || name.front() == '\t')) name.remove_prefix(1);
-    while (!name.empty() && (name.back() == ' ' || name.back() == '\t')) name.remove_suffix(1);
-    std::string key(name);
-    for (char& c : key) c = c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-    return key;
-}
+// A name as names are told apart: ASCII case and blanks around it aside.
+std::string Key(std::string_view name) { return AsciiLowered(Trimmed(name)); }
 
 // name without a "_result" or "_resultN" suffix.
 std::string_view WithoutToldApart(std::string_view name) {
@@ -28,6 +26,23 @@ std::string_view WithoutToldApart(std::string_view name) {
     if (!stem.ends_with(kToldApart)) return name;
     stem.remove_suffix(kToldApart.size());
     return stem;
+}
+
+// Every name a result column, or the error column, may have had in a run
+// of this program with any options: how its results are known in its own
+// output.
+std::vector<std::string> AllResultColumnNames() {
+    std::vector<std::string> names;
+    const auto add = [&](const std::vector<std::string>& more) {
+        names.insert(names.end(), more.begin(), more.end());
+    };
+    for (const NumberMode mode : {NumberMode::Exact, NumberMode::AsShown}) {
+        add(ColumnNames(Model1986Columns(), mode));
+        add(ColumnNames(Model2006Columns(), mode));
+    }
+    add(ClassColumnNames({{ClassSystem::Hypres, ClassSystem::Uk, ClassSystem::Ka5}}));
+    names.push_back("error");
+    return names;
 }
 
 std::vector<std::string> Names(const CsvRecord& record) {

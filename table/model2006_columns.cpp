@@ -1,14 +1,13 @@
 #include "table/model2006_columns.h"
 
-#include <algorithm>
-#include <cstdint>
+#include <string_view>
 #include <utility>
+#include <vector>
 
 #include "table/class_columns.h"
 #include "table/result_writer.h"
+#include "table/shared_columns.h"
 #include "model/extended.h"
-#include "model/numbertext.h"
-#include "model/shown_quantities.h"
 #include "model/texture_class.h"
 
 namespace texwater::table {
@@ -16,6 +15,7 @@ namespace texwater::table {
 namespace {
 
 using X = Extended;
+using R = Computed2006;
 
 // Decimals of the quantities that are not volume fractions, as shown.
 constexpr int kPercentDecimals = 1;       // clay_used, sand_used, silt
@@ -39,60 +39,60 @@ TSoilWaterProps SharedProps(const SoilWater2006& p) {
     return shared;
 }
 
-void AppendTexture(ResultWriter& w, const SoilSample2006& sample) {
-    const X silt = (X(100) - X(sample.Clay)) - X(sample.Sand);
-    w.Fixed(sample.Clay, kPercentDecimals);
-    w.Fixed(sample.Sand, kPercentDecimals);
-    w.Fixed(silt, kPercentDecimals);
-    w.Text(TextureClassName(ClassifyTexture<double>(sample.Clay, sample.Sand, static_cast<double>(silt))));
+X Silt(const SoilSample2006& s) { return (X(100) - X(s.Clay)) - X(s.Sand); }
+
+std::vector<ResultColumn<R>> TextureColumns() {
+    // clang-format off
+    return {
+        {"clay_used", FixedTo(kPercentDecimals), [](const R& r) -> ResultValue { return r.sample.Clay; }},
+        {"sand_used", FixedTo(kPercentDecimals), [](const R& r) -> ResultValue { return r.sample.Sand; }},
+        {"silt", FixedTo(kPercentDecimals), [](const R& r) -> ResultValue { return Silt(r.sample); }},
+        {std::string(kTextureClassColumn), kClassName,
+         [](const R& r) -> ResultValue {
+             const double silt = static_cast<double>(Silt(r.sample));
+             return TextureClassName(ClassifyTexture<double>(r.sample.Clay, r.sample.Sand, silt));
+         }},
+    };
+    // clang-format on
 }
 
-void AppendShared(ResultWriter& w, const TSoilWaterProps& shared) {
-    w.Fraction(shared.Saturation);
-    w.Fraction(shared.FieldCapacity);
-    w.Fraction(shared.WiltingPoint);
-    w.Fraction(shared.AvailableWater);
-    w.Fixed(shared.Conductivity, kConductivityDecimals);
-    w.Fixed(ColumnAvailableWaterTenths(shared) / 10, kLiterDecimals);
-    w.Fixed(DrainageTenthsPerHour(shared) / 10, kLiterDecimals);  // FC < saturation always
-    w.Fixed(DrainageHours(shared), kHourDecimals);
-    for (const TTensionRow& row : shared.Rows) w.Fraction(row.Water);
-    for (const TTensionRow& row : shared.Rows) w.Fraction(row.Air);
+void AppendOwnColumns(std::vector<ResultColumn<R>>& columns) {
+    // clang-format off
+    columns.insert(columns.end(), {
+        {"matric_density", FixedTo(kDensityDecimals),
+         [](const R& r) -> ResultValue { return r.result.Props.MatricDensity; }},
+        {"air_entry_kpa", FixedTo(kTensionDecimals),
+         [](const R& r) -> ResultValue { return r.result.Props.AirEntryTension; }},
+        {"bulk_density", FixedTo(kDensityDecimals),
+         [](const R& r) -> ResultValue { return r.result.Props.BulkDensity; }},
+        {"available_water_whole", kPercent,
+         [](const R& r) -> ResultValue { return r.result.Props.AvailableWaterWhole; }},
+        {"ksat_whole_cm_h", FixedTo(kConductivityDecimals),
+         [](const R& r) -> ResultValue { return X(r.result.Props.ConductivityWhole) / 10; }},  // mm/h -> cm/h
+        {"osmotic_kpa_sat", FixedTo(kTensionDecimals),
+         [](const R& r) -> ResultValue { return r.result.Props.OsmoticAtSaturation; }},
+        {"osmotic_kpa_fc", FixedTo(kTensionDecimals),
+         [](const R& r) -> ResultValue { return r.result.Props.OsmoticAtFieldCapacity; }},
+        {"warning", kText, [](const R& r) -> ResultValue { return std::string_view(r.result.Warning); }},
+    });
+    // clang-format on
 }
 
-void AppendOwn(ResultWriter& w, const SoilWater2006& p) {
-    w.Fixed(p.MatricDensity, kDensityDecimals);
-    w.Fixed(p.AirEntryTension, kTensionDecimals);
-    w.Fixed(p.BulkDensity, kDensityDecimals);
-    w.Fraction(p.AvailableWaterWhole);
-    w.Fixed(X(p.ConductivityWhole) / 10, kConductivityDecimals);
-    w.Fixed(p.OsmoticAtSaturation, kTensionDecimals);
-    w.Fixed(p.OsmoticAtFieldCapacity, kTensionDecimals);
+std::vector<ResultColumn<R>> Columns() {
+    std::vector<ResultColumn<R>> columns = TextureColumns();
+    AppendSharedColumns(columns, {FixedTo(kConductivityDecimals), FixedTo(kLiterDecimals), FixedTo(kHourDecimals)});
+    AppendOwnColumns(columns);
+    return columns;
 }
 
 }  // namespace
 
-std::vector<std::string> Model2006ColumnNames(NumberMode mode) {
-    const std::string pct = mode == NumberMode::AsShown ? "_pct" : "";
-    // The quantities both models share keep the 1986 names and meaning.
-    std::vector<std::string> names = ResultColumnNames(mode);
-    for (const std::string& own : {std::string("matric_density"), std::string("air_entry_kpa"),
-                                   std::string("bulk_density"), "available_water_whole" + pct,
-                                   std::string("ksat_whole_cm_h"), std::string("osmotic_kpa_sat"),
-                                   std::string("osmotic_kpa_fc"), std::string("warning")}) {
-        names.push_back(own);
-    }
-    return names;
-}
+Computed2006::Computed2006(const SoilSample2006& sample, const SoilWater2006Result& result)
+    : sample(sample), result(result), props(SharedProps(result.Props)) {}
 
-void AppendModel2006Results(std::string& out, const SoilSample2006& sample, const SoilWater2006Result& result,
-                            NumberStyle style, char separator, std::size_t* classEnd) {
-    ResultWriter w(out, style, separator);
-    AppendTexture(w, sample);
-    if (classEnd) *classEnd = out.size();
-    AppendShared(w, SharedProps(result.Props));
-    AppendOwn(w, result.Props);
-    w.Field(result.Warning);
+std::span<const ResultColumn<Computed2006>> Model2006Columns() {
+    static const std::vector<ResultColumn<R>> columns = Columns();
+    return columns;
 }
 
 bool Model2006Results::Compute(const SampleTexts2006& texts, const SampleRules& rules, double inputLimitUm) {
@@ -111,10 +111,8 @@ bool Model2006Results::Compute(const SampleTexts2006& texts, const SampleRules& 
         problem_ = std::move(result.Refusal);
         return false;
     }
-    AppendModel2006Results(text_, s, result, style_, separator_, &classEnd_);
-    const auto clay = static_cast<std::int32_t>(RoundHalfEven(X(s.Clay)));
-    const auto sand = static_cast<std::int32_t>(RoundHalfEven(X(s.Sand)));
-    texture_ = {clay, std::min(sand, 100 - clay), s.Clay, inputSand};
+    AppendResultRow(text_, Model2006Columns(), Computed2006(s, result), style_, separator_, &classEnd_);
+    texture_ = UsedAtModelLimit(s.Clay, s.Sand, inputSand);
     warned_ = !result.Warning.empty();
     return true;
 }

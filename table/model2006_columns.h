@@ -1,11 +1,14 @@
-// The result columns of one sample in 2006 mode (--model 2006), as text.
+// The result columns of the 2006 model (--model 2006): one table of them,
+// each column's name, how it is shown and its value in a computed sample;
+// and a row's sample computed and written.
 //
 // Glossary
 //   shared     the columns both models write, with the 1986 names and
-//              meaning: clay_used, sand_used, silt, texture_class, the four
-//              volume fractions, ksat_cm_h (KS / 10), the soil column's
-//              available_water_l, drainage_l_h and drainage_h, and the
-//              tension profile's water_15 .. water_225 and air_15 .. air_225
+//              meaning: clay_used, sand_used, silt, texture_class, then those
+//              of shared_columns.h: the four volume fractions, ksat_cm_h
+//              (KS / 10), the soil column's available_water_l, drainage_l_h
+//              and drainage_h, and the tension profile's water_15 ..
+//              water_225 and air_15 .. air_225
 //   own        matric_density, air_entry_kpa, bulk_density,
 //              available_water_whole, ksat_whole_cm_h, osmotic_kpa_sat,
 //              osmotic_kpa_fc, then warning
@@ -19,26 +22,32 @@
 #pragma once
 
 #include <cstddef>
+#include <span>
 #include <string>
-#include <vector>
 
-#include "table/results.h"
+#include "table/number_style.h"
+#include "table/result_columns.h"
 #include "table/sample2006.h"
+#include "model/soilwater.h"
 #include "model/soilwater2006.h"
 
 namespace texwater::table {
 
-// Names of the result columns in 2006 mode, in order (the error column not
-// included): the shared columns, the own columns, warning.
-std::vector<std::string> Model2006ColumnNames(NumberMode mode);
+// A sample and the model's result for it: what the 2006 columns read. It
+// refers to both, which must outlive it.
+struct Computed2006 {
+    // Precondition: result.IsComputed().
+    Computed2006(const SoilSample2006& sample, const SoilWater2006Result& result);
 
-// Appends every result column of a computed sample, each after a separator:
-// its clay and sand as the model took them, the results, and the warning.
-// Precondition: result.IsComputed().
-// classEnd, when given, receives the size of out just after texture_class
-// (where class columns go).
-void AppendModel2006Results(std::string& out, const SoilSample2006& sample, const SoilWater2006Result& result,
-                            NumberStyle style, char separator, std::size_t* classEnd = nullptr);
+    const SoilSample2006& sample;  // as the model took it: sand at 50 µm
+    const SoilWater2006Result& result;
+    TSoilWaterProps props;  // the 1986 record's fields that the shared columns
+                            // read, formed from result
+};
+
+// The result columns, in order (the error column not included): the shared
+// columns, the own columns, warning.
+std::span<const ResultColumn<Computed2006>> Model2006Columns();
 
 // A row's sample computed and written, one row after another.
 class Model2006Results {

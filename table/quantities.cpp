@@ -4,23 +4,13 @@
 #include <numeric>
 
 #include "table/csv_parser.h"
+#include "table/text_util.h"
 
 namespace texwater::table {
 
 namespace {
 
 constexpr std::size_t kClosestShown = 3;
-
-bool IsBlank(char c) { return c == ' ' || c == '\t'; }
-
-char LowerAscii(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
-
-std::string_view Trimmed(std::string_view text, bool underscores = false) {
-    auto drop = [&](char c) { return IsBlank(c) || (underscores && c == '_'); };
-    while (!text.empty() && drop(text.front())) text.remove_prefix(1);
-    while (!text.empty() && drop(text.back())) text.remove_suffix(1);
-    return text;
-}
 
 bool RemoveSuffix(std::string_view& text, std::string_view suffix) {
     if (!text.ends_with(suffix)) return false;
@@ -44,12 +34,7 @@ bool Matches(std::string_view columnName, const Quantity& quantity) {
 }
 
 // Columns chosen by --NAME are matched exactly, case and blanks aside.
-bool SameName(std::string_view a, std::string_view b) {
-    a = Trimmed(a);
-    b = Trimmed(b);
-    return a.size() == b.size() &&
-           std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) { return LowerAscii(x) == LowerAscii(y); });
-}
+bool SameName(std::string_view a, std::string_view b) { return SameIgnoringAsciiCase(Trimmed(a), Trimmed(b)); }
 
 std::size_t EditDistance(std::string_view a, std::string_view b) {
     std::vector<std::size_t> row(b.size() + 1);
@@ -112,13 +97,12 @@ const Quantity* QuantityNamed(std::string_view name) {
 }
 
 std::string MatchedName(std::string_view columnName) {
-    std::string lower(Trimmed(columnName));
-    std::transform(lower.begin(), lower.end(), lower.begin(), LowerAscii);
+    const std::string lower = AsciiLowered(Trimmed(columnName));
     std::string_view name = lower;
     RemoveUnit(name);
     name = Trimmed(name);
     RemoveSuffix(name, "%");
-    name = Trimmed(name, true);
+    name = TrimmedBy(name, [](char c) { return IsBlank(c) || c == '_'; });
     if (RemoveSuffix(name, "_pct") || RemoveSuffix(name, "_percent")) name = Trimmed(name);
     return std::string(name);
 }
@@ -146,9 +130,9 @@ std::vector<std::optional<std::size_t>> FindQuantityColumns(const std::vector<st
             columns[q] = i;
         }
         if (!columns[q] && quantity.required) {
-            missing += std::string(missing.empty() ? "" : "; ") + "no " + std::string(quantity.name) +
-                       " column (closest: " + Closest(names, quantity, quantities) + "; name it with " +
-                       words.WithValue(Setting::Column, "COLUMN", quantity.name) + ")";
+            Join(missing, "no " + std::string(quantity.name) + " column (closest: " +
+                              Closest(names, quantity, quantities) + "; name it with " +
+                              words.WithValue(Setting::Column, "COLUMN", quantity.name) + ")");
         }
     }
     if (!missing.empty()) throw InputError("the header has " + missing, line);

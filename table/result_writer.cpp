@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstdint>
+#include <string_view>
 
 #include "model/decimal_text.h"
 #include "table/csv_writer.h"
@@ -12,102 +14,90 @@ namespace texwater::table {
 
 namespace {
 
-void AppendInteger(std::string& out, std::int64_t value) {
+// The separator and value, in one append (most values are whole percents).
+void AppendInteger(std::string& out, char separator, std::int64_t value) {
     char buffer[24];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+    buffer[0] = separator;
+    const auto result = std::to_chars(buffer + 1, buffer + sizeof buffer, value);
     out.append(buffer, result.ptr);
 }
 
-// Shortest text that reads back to value, with decimal for the point.
-void AppendExact(std::string& out, double value, char decimal) {
-    char buffer[kMaxShortestLength];
-    const auto result = WriteShortest(buffer, buffer + sizeof buffer, value);
-    if (decimal != '.') std::replace(buffer, result.ptr, '.', decimal);
+// The separator and the shortest text that reads back to value, with
+// decimal for the point.
+void AppendExact(std::string& out, char separator, double value, char decimal) {
+    char buffer[1 + kMaxShortestLength];
+    buffer[0] = separator;
+    const auto result = WriteShortest(buffer + 1, buffer + sizeof buffer, value);
+    if (decimal != '.') std::replace(buffer + 1, result.ptr, '.', decimal);
     out.append(buffer, result.ptr);
 }
 
-// value rounded half to even to decimals (0..9), all of them written.
-void AppendFixed(std::string& out, Extended value, int decimals, char decimal) {
-    Extended scale = 1;
-    for (int i = 0; i < decimals; ++i) scale *= 10;
-    const std::int64_t n = RoundHalfEven(value * scale);
+// 10^decimals, exact, for decimals 0..9.
+constexpr Extended kTenTo[] = {1, 10, 100, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9};
+
+// The separator and value rounded half to even to decimals (0..9), all of
+// them written, in one append.
+void AppendFixed(std::string& out, char separator, Extended value, int decimals, char decimal) {
+    const std::int64_t n = RoundHalfEven(value * kTenTo[decimals]);
     char digits[24];
-    char* const end = std::to_chars(digits, digits + sizeof digits, n < 0 ? -n : n).ptr;
-    const auto count = static_cast<int>(end - digits);
-    if (n < 0) out.push_back('-');
-    if (count <= decimals) out.push_back('0');
-    else out.append(digits, end - decimals);
-    if (decimals == 0) return;
-    out.push_back(decimal);
-    out.append(static_cast<std::size_t>(std::max(0, decimals - count)), '0');
-    const char* const fraction = std::max<const char*>(digits, end - decimals);
-    out.append(fraction, static_cast<std::size_t>(end - fraction));
+    char* const digitsEnd = std::to_chars(digits, digits + sizeof digits, n < 0 ? -n : n).ptr;
+    const auto whole = static_cast<int>(digitsEnd - digits) - decimals;  // digits before the mark
+    char text[48];
+    char* end = text;
+    *end++ = separator;
+    if (n < 0) *end++ = '-';
+    if (whole <= 0) *end++ = '0';
+    else end = std::copy(digits, digits + whole, end);
+    if (decimals > 0) {
+        *end++ = decimal;
+        end = std::fill_n(end, std::max(0, -whole), '0');
+        end = std::copy(digits + std::max(0, whole), digitsEnd, end);
+    }
+    out.append(text, end);
+}
+
+// The separator and a number as the window writes numbers (NumberText),
+// rounded first (Rounded) or not at all.
+void AppendGeneral(std::string& out, char separator, Extended value, Shown shown, char decimal) {
+    if (shown.as == ShownAs::Rounded) {
+        const Extended scale = kTenTo[shown.decimals];
+        value = Extended(RoundHalfEven(value * scale)) / scale;
+    }
+    out.push_back(separator);
+    out.append(NumberText(value, decimal));
+}
+
+// A decimal comma in a comma-separated table: the number from start in quotes.
+void QuoteIfSeparator(std::string& out, std::size_t start, char separator) {
+    if (out.find(separator, start) == std::string::npos) return;
+    out.insert(out.begin() + static_cast<std::ptrdiff_t>(start), '"');
+    out.push_back('"');
+}
+
+void AppendNumber(std::string& out, Extended value, Shown shown, NumberStyle style, char separator) {
+    const bool percent = shown.as == ShownAs::Percent && style.mode == NumberMode::AsShown;
+    if (shown.as == ShownAs::Count || percent) {  // whole, as NumberText writes whole numbers
+        const auto whole = percent ? WholePercent(static_cast<double>(value)) : static_cast<std::int64_t>(value);
+        return AppendInteger(out, separator, whole);
+    }
+    const std::size_t start = out.size() + 1;  // after the separator
+    if (style.mode == NumberMode::Exact) AppendExact(out, separator, static_cast<double>(value), style.decimal);
+    else if (shown.as == ShownAs::Fixed) AppendFixed(out, separator, value, shown.decimals, style.decimal);
+    else AppendGeneral(out, separator, value, shown, style.decimal);
+    if (style.decimal == separator) QuoteIfSeparator(out, start, separator);
+}
+
+void AppendText(std::string& out, std::string_view text, Shown shown, char separator) {
+    if (shown.as == ShownAs::ClassName) out.append(text);
+    else AppendField(out, text, separator);
 }
 
 }  // namespace
 
-void ResultWriter::Integer(std::int64_t value) {
-    out_.push_back(separator_);
-    AppendInteger(out_, value);
-}
-
-void ResultWriter::Text(std::string_view text) {
-    out_.push_back(separator_);
-    out_.append(text);
-}
-
-void ResultWriter::Field(std::string_view text) {
-    out_.push_back(separator_);
-    AppendField(out_, text, separator_);
-}
-
-void ResultWriter::Fraction(double fraction) {
-    if (style_.mode == NumberMode::Exact) return Exact(fraction);
-    Integer(WholePercent(fraction));  // as NumberText writes a whole number
-}
-
-void ResultWriter::Tenths(Extended tenths) {
-    if (style_.mode == NumberMode::Exact) return Exact(static_cast<double>(tenths / 10));
-    Shown(OneDecimal(tenths));
-}
-
-void ResultWriter::Whole(Extended value) {
-    if (style_.mode == NumberMode::Exact) return Exact(static_cast<double>(value));
-    Shown(Extended(RoundHalfEven(value)));
-}
-
-void ResultWriter::Unshown(double value) {
-    if (style_.mode == NumberMode::Exact) return Exact(value);
-    Shown(value);
-}
-
-void ResultWriter::Fixed(Extended value, int decimals) {
-    if (style_.mode == NumberMode::Exact) return Exact(static_cast<double>(value));
-    out_.push_back(separator_);
-    const std::size_t start = out_.size();
-    AppendFixed(out_, value, decimals, style_.decimal);
-    QuoteIfSeparator(start);
-}
-
-void ResultWriter::Exact(double value) {
-    out_.push_back(separator_);
-    const std::size_t start = out_.size();
-    AppendExact(out_, value, style_.decimal);
-    QuoteIfSeparator(start);
-}
-
-void ResultWriter::Shown(Extended value) {
-    out_.push_back(separator_);
-    const std::size_t start = out_.size();
-    out_.append(NumberText(value, style_.decimal));
-    QuoteIfSeparator(start);
-}
-
-// A decimal comma in a comma-separated table: the number in quotes.
-void ResultWriter::QuoteIfSeparator(std::size_t start) {
-    if (style_.decimal != separator_ || out_.find(separator_, start) == std::string::npos) return;
-    out_.insert(out_.begin() + static_cast<std::ptrdiff_t>(start), '"');
-    out_.push_back('"');
+void AppendResultValue(std::string& out, const ResultValue& value, Shown shown, NumberStyle style, char separator) {
+    if (const auto* number = std::get_if<Extended>(&value)) return AppendNumber(out, *number, shown, style, separator);
+    out.push_back(separator);
+    if (const auto* text = std::get_if<std::string_view>(&value)) AppendText(out, *text, shown, separator);
 }
 
 }  // namespace texwater::table

@@ -1,5 +1,6 @@
-// Writing a row's result columns: each value after a separator, as the
-// number style asks.
+// Writing a row's result columns as CSV: each value of a model's column
+// table (result_columns.h) after a separator, as the number style and the
+// column ask.
 //
 // Glossary
 //   exact      the double's shortest text that reads back to the same double
@@ -11,46 +12,29 @@
 //              table puts the number in quotes
 #pragma once
 
-#include <cstdint>
+#include <cstddef>
+#include <span>
 #include <string>
-#include <string_view>
 
-#include "table/results.h"
-#include "model/extended.h"
+#include "table/number_style.h"
+#include "table/result_columns.h"
 
 namespace texwater::table {
 
-class ResultWriter {
-public:
-    ResultWriter(std::string& out, NumberStyle style, char separator)
-        : out_(out), style_(style), separator_(separator) {}
+// Appends value after a separator: a number as style and shown ask, a class
+// name as it is, any other text quoted as CSV needs, none as nothing.
+void AppendResultValue(std::string& out, const ResultValue& value, Shown shown, NumberStyle style, char separator);
 
-    void Integer(std::int64_t value);
-    // Text that never holds a separator, a quote or a line end (a class name).
-    void Text(std::string_view text);
-    // Any text, quoted as CSV needs.
-    void Field(std::string_view text);
-    void Empty() { out_.push_back(separator_); }
-    // A volume fraction: the double, or the whole percent shown.
-    void Fraction(double fraction);
-    // A quantity counted in tenths: the double of tenths / 10, or the value
-    // shown with one decimal.
-    void Tenths(Extended tenths);
-    // A quantity the window shows whole: the double, or the whole number.
-    void Whole(Extended value);
-    // A quantity the window does not show: the double, or its general text.
-    void Unshown(double value);
-    // The double of value, or value at fixed decimals.
-    void Fixed(Extended value, int decimals);
-
-private:
-    void Exact(double value);
-    void Shown(Extended value);
-    void QuoteIfSeparator(std::size_t start);
-
-    std::string& out_;
-    NumberStyle style_;
-    char separator_;
-};
+// Appends record's value in each of columns. classEnd, when given, receives
+// the size of out just after texture_class (where class columns go).
+template <class Record>
+void AppendResultRow(std::string& out, std::span<const ResultColumn<Record>> columns, const Record& record,
+                     NumberStyle style, char separator, std::size_t* classEnd = nullptr) {
+    const std::size_t classAt = ClassColumnsAt(columns);
+    for (std::size_t i = 0; i < columns.size(); ++i) {
+        AppendResultValue(out, columns[i].value(record), columns[i].shown, style, separator);
+        if (classEnd && i + 1 == classAt) *classEnd = out.size();
+    }
+}
 
 }  // namespace texwater::table

@@ -3,35 +3,31 @@
 #include <algorithm>
 #include <deque>
 
-#include "model/soilwater.h"
 #include "table/csv_writer.h"
 #include "table/header.h"
+#include "table/model1986_columns.h"
 #include "table/model2006_columns.h"
+#include "table/result_writer.h"
+#include "table/text_util.h"
 
 namespace texwater::table {
 
 namespace {
 
-constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 // Bytes of the first line looked at to tell text from a binary file.
 constexpr std::size_t kFirstLineChecked = 4096;
 // Bytes of rows read ahead, at most, to find the input's decimal mark.
 constexpr std::size_t kLookAheadBytes = std::size_t{4} << 20;
-
-bool HasControls(std::string_view text) {
-    for (const char c : text) {
-        const auto u = static_cast<unsigned char>(c);
-        if ((u < 0x20 && c != '\t' && c != '\r' && c != '\n') || u == 0x7F) return true;
-    }
-    return false;
-}
 
 // Reads the header record, choosing the separator, and checks its columns.
 InputHeader ReadInputHeader(CsvReader& reader, CsvRecord& record, const TableSettings& settings) {
     reader.SkipEmptyLines();
     std::string_view head = reader.Peek(kFirstLineChecked);
     if (head.empty()) throw InputError("empty: no header line");
-    if (HasControls(head.substr(0, head.find('\n')))) throw InputError("not text");
+    // Controls say binary; bytes that are not UTF-8 get their own message
+    // with the header's line, once it is read.
+    const std::string_view firstLine = head.substr(0, head.find('\n'));
+    if (std::any_of(firstLine.begin(), firstLine.end(), IsControl)) throw InputError("not text");
     const auto quantities = QuantitiesRead(settings.model, settings.organicCarbon);
     reader.SetSeparator(DetectSeparator(reader, settings.columns, quantities));
     reader.Next(record);
@@ -206,7 +202,7 @@ public:
     const Columns& Of(const UsedTexture& texture) {
         Columns& c = columns_[static_cast<std::size_t>(texture.clay * 101 + texture.sand)];
         if (c.text.empty()) {
-            AppendResults(c.text, texture, ComputeSoilWater(texture.clay, texture.sand), style_, sep_, &c.classEnd);
+            AppendResultRow(c.text, Model1986Columns(), Computed1986(texture), style_, sep_, &c.classEnd);
         }
         return c;
     }
@@ -231,7 +227,8 @@ public:
         AppendInputColumns(header_.names, header_.kept);
         std::vector<std::string> results = resultNames_;
         const std::vector<std::string> classes = ClassColumnNames(classes_);
-        results.insert(std::find(results.begin(), results.end(), "texture_class") + 1, classes.begin(), classes.end());
+        results.insert(std::find(results.begin(), results.end(), kTextureClassColumn) + 1, classes.begin(),
+                       classes.end());
         results.push_back("error");
         for (const std::string& name : UniqueColumnNames(header_.names, results)) {
             row_.push_back(sep_);
@@ -291,8 +288,8 @@ public:
         : settings_(settings), header_(header), rules_(rules), cache1986_(style, sep), results2006_(style, sep) {}
 
     std::vector<std::string> ResultNames() const {
-        return settings_.model == SoilModel::Saxton2006 ? Model2006ColumnNames(settings_.mode)
-                                                        : ResultColumnNames(settings_.mode);
+        return settings_.model == SoilModel::Saxton2006 ? ColumnNames(Model2006Columns(), settings_.mode)
+                                                        : ColumnNames(Model1986Columns(), settings_.mode);
     }
 
     RowResults Of(CsvRecord& record) {
@@ -340,7 +337,7 @@ TableCounts RunTable(ByteSource& source, TextSink& sink, const TableSettings& se
     const NumberStyle style{settings.mode, settings.decimal.value_or(InputDecimalMark(ahead, header, sep))};
     const SampleRules rules{settings.scale, settings.normalize, sep != ',', settings.words};
 
-    if (byteOrderMark) sink.Write(kByteOrderMark);
+    if (byteOrderMark) sink.Write(kUtf8ByteOrderMark);
     RowComputer computer(settings, header, style, sep, rules);
     TableWriter table(sink, header, computer.ResultNames(), settings.classes, sep, lineEnd);
     table.Header();

@@ -10,9 +10,9 @@
 
 #include "table/class_columns.h"
 #include "table/csv_reader.h"
+#include "table/number_style.h"
 #include "table/plot_samples.h"
 #include "table/quantities.h"
-#include "table/results.h"
 #include "table/sample.h"
 #include "table/setting_words.h"
 

@@ -1,5 +1,6 @@
 #include "table/sample.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>  // std::errc
 #include <cmath>
@@ -8,6 +9,7 @@
 #include "model/decimal_text.h"
 #include "model/extended.h"
 #include "model/numbertext.h"
+#include "table/text_util.h"
 
 namespace texwater::table {
 
@@ -19,23 +21,9 @@ constexpr std::size_t kMessageValueBytes = 40;
 constexpr double kSumTolerance = 1e-9;
 constexpr std::array<std::string_view, 4> kMissingWords = {"na", "n/a", "nan", "null"};
 
-std::string_view Trimmed(std::string_view text) {
-    while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
-    while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) text.remove_suffix(1);
-    return text;
-}
-
 bool IsMissingWord(std::string_view text) {
-    for (const std::string_view word : kMissingWords) {
-        if (text.size() != word.size()) continue;
-        bool same = true;
-        for (std::size_t i = 0; i < word.size(); ++i) {
-            const char c = text[i] >= 'A' && text[i] <= 'Z' ? static_cast<char>(text[i] - 'A' + 'a') : text[i];
-            same = same && c == word[i];
-        }
-        if (same) return true;
-    }
-    return false;
+    return std::any_of(kMissingWords.begin(), kMissingWords.end(),
+                       [&](std::string_view word) { return SameIgnoringAsciiCase(text, word); });
 }
 
 bool IsNumberChar(char c) {
@@ -95,11 +83,11 @@ std::string FractionsMessage(const Values& values, const SettingWords& words) {
 
 std::string OneDecimal(double value) { return FixedText(value, 1); }
 
-std::int32_t WholePercentUsed(double value) {
-    return static_cast<std::int32_t>(RoundHalfEven(Extended(value)));
-}
-
 }  // namespace
+
+std::int32_t WholePercentUsed(double percent) {
+    return static_cast<std::int32_t>(RoundHalfEven(Extended(percent)));
+}
 
 ParsedNumber ParseNumber(std::string_view text, bool decimalComma, bool scale100) {
     text = Trimmed(text);
@@ -142,10 +130,7 @@ std::variant<PercentTexture, std::string> CheckTexture(const SampleTexts& texts,
         if (silt.number.status != NumberStatus::Missing || rules.normalize) values.items[values.count++] = silt;
     }
     std::string problems;
-    for (const Value& v : values) {
-        const std::string problem = Problem(v, fractions ? 1 : 100);
-        if (!problem.empty()) problems += (problems.empty() ? "" : "; ") + problem;
-    }
+    for (const Value& v : values) Join(problems, Problem(v, fractions ? 1 : 100));
     if (!problems.empty()) return problems;
     if (rules.scale == ValueScale::Guess && LooksLikeFractions(values)) return FractionsMessage(values, *rules.words);
 

@@ -86,6 +86,9 @@ std::variant<PercentTexture, std::string> CheckTexture(const SampleTexts& texts,
 // are joined with "; ".
 std::variant<UsedTexture, std::string> CheckSample(const SampleTexts& texts, const SampleRules& rules);
 
+// A percent as used (see above): rounded half to even to a whole percent.
+std::int32_t WholePercentUsed(double percent);
+
 // text in quotes for a message: at most 40 bytes of it (then "..."), control
 // characters shown as '?', so a message stays one short line on a terminal.
 std::string QuotedForMessage(std::string_view text);

@@ -1,20 +1,10 @@
 #include "table/sample2006.h"
 
+#include "table/text_util.h"
+
 namespace texwater::table {
 
 namespace {
-
-void Join(std::string& problems, const std::string& problem) {
-    if (problem.empty()) return;
-    if (!problems.empty()) problems += "; ";
-    problems += problem;
-}
-
-std::string_view Trimmed(std::string_view text) {
-    while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
-    while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) text.remove_suffix(1);
-    return text;
-}
 
 // The value of text into value, or the problem; missing: a missing value is
 // one (required) or leaves value as it is (optional, the default).
@@ -45,8 +35,7 @@ std::variant<SoilSample2006, std::string> CheckSample2006(const SampleTexts2006&
     const bool comma = rules.decimalComma;
     if (texts.organicCarbon) {
         double carbon = 0;
-        const std::string problem = Read("oc", texts.organicCarbon, true, comma, carbon);
-        Join(problems, problem);
+        Join(problems, Read("oc", texts.organicCarbon, true, comma, carbon));
         sample.OrganicMatter = kOrganicMatterPerCarbon * carbon;
     } else {
         Join(problems, Read("om", texts.organicMatter, true, comma, sample.OrganicMatter));

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "model/decimal_text.h"
+#include "table/text_util.h"
 
 namespace texwater::table {
 
@@ -15,25 +16,6 @@ constexpr std::string_view kThinSpace = "\xE2\x80\x89";    // U+2009
 bool AllowedInXml(char32_t c) {
     return c == 0x9 || c == 0xA || c == 0xD || (c >= 0x20 && c <= 0xD7FF) || (c >= 0xE000 && c <= 0xFFFD) ||
            (c >= 0x10000 && c <= 0x10FFFF);
-}
-
-// Length of the well-formed UTF-8 sequence at the start of text and its
-// character, or 0 when there is none.
-std::size_t DecodeUtf8(std::string_view text, char32_t& c) {
-    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
-    const unsigned char lead = byte(0);
-    std::size_t length = lead < 0x80 ? 1 : lead >= 0xC2 && lead <= 0xDF ? 2 : lead >= 0xE0 && lead <= 0xEF ? 3
-                                     : lead >= 0xF0 && lead <= 0xF4   ? 4
-                                                                      : 0;
-    if (length == 0 || length > text.size()) return 0;
-    c = length == 1 ? lead : lead & (0x7F >> length);
-    for (std::size_t i = 1; i < length; ++i) {
-        if ((byte(i) & 0xC0) != 0x80) return 0;
-        c = (c << 6) | (byte(i) & 0x3F);
-    }
-    const char32_t shortest[] = {0, 0, 0x80, 0x800, 0x10000};
-    if (c < shortest[length] || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) return 0;
-    return length;
 }
 
 double Channel(double p, double q, double t) {
@@ -77,8 +59,7 @@ void AppendNumber(std::string& out, double value) {
 
 void AppendXmlText(std::string& out, std::string_view text) {
     while (!text.empty()) {
-        char32_t c = 0;
-        const std::size_t length = DecodeUtf8(text, c);
+        const auto [length, c] = DecodeUtf8(text);
         if (length == 0 || !AllowedInXml(c)) {
             out.append(kReplacement);
             text.remove_prefix(std::max<std::size_t>(length, 1));

@@ -1,5 +1,6 @@
-// The class columns' options and values, and the samples gathered for the
-// plot: one dot per texture and class, near-identical textures merged.
+// The class columns' options and values, the texture the model is given at
+// its own silt/sand limit, and the samples gathered for the plot: one dot per
+// texture and class, near-identical textures merged.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -64,6 +65,24 @@ TEST(ClassColumns, EachSystemAtItsOwnLimit) {
     std::string empty;
     AppendEmptyClassColumns(empty, all, ';');
     EXPECT_EQ(empty, ";;;");
+}
+
+// The texture the model is given: whole percents at 50 µm, sand never past
+// 100 - clay, the input's own values kept for the class columns.
+TEST(ClassColumns, ModelTextureInWholePercents) {
+    const auto same = [](const UsedTexture& a, const UsedTexture& b) {
+        return a.clay == b.clay && a.sand == b.sand && a.clayValue == b.clayValue && a.sandValue == b.sandValue;
+    };
+    EXPECT_TRUE(same(UsedAtModelLimit(12.5, 40.5, 33), {12, 40, 12.5, 33})) << "halves to even";
+    EXPECT_TRUE(same(UsedAtModelLimit(0.5000000001, 99.5, 99.5), {1, 99, 0.5000000001, 99.5}))
+        << "a sum a hair over 100 that rounds to 101: sand gives way";
+
+    UsedTexture at50{20, 40, 20.4, 40.4};
+    MoveToModelLimit(at50, 50);
+    EXPECT_TRUE(same(at50, {20, 40, 20.4, 40.4})) << "at the model's own limit nothing moves";
+    UsedTexture at60{10, 65, 10, 65};
+    MoveToModelLimit(at60, 60);
+    EXPECT_TRUE(same(at60, {10, 66, 10, 65})) << "sand 65 at 60 um is about 66.3 at 50 um";
 }
 
 TEST(PlotSamples, OneDotPerTextureAndClassNearTexturesMerged) {

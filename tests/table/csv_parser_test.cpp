@@ -1,6 +1,6 @@
 // The one CSV grammar, in the process: the same records, fields and line
 // numbers whether the bytes come whole or in pieces that split a CR LF, a
-// doubled quote or a quoted line break.
+// doubled quote or a quoted line break; and what counts as UTF-8 and text.
 #include <gtest/gtest.h>
 
 #include "table/csv_parser.h"
@@ -90,6 +90,27 @@ TEST(Parser, UnclosedQuoteIsMarked) {
     parser.Start(record);
     EXPECT_TRUE(parser.Parse("a,\"b", true, record).ended);
     EXPECT_TRUE(record.unclosedQuote);
+}
+
+// IsUtf8 takes any characters, IsText no controls but tab, CR and LF; both
+// refuse bytes that are not UTF-8, a sequence cut at the end included.
+TEST(TextChecks, Utf8AndText) {
+    const struct {
+        std::string_view text;
+        bool isUtf8, isText;
+    } kCases[] = {
+        {"Ton (%)\t\xC3\xA9\r\n", true, true},
+        {"a\x01", true, false},
+        {"\x7F", true, false},
+        {"\x1B[0m", true, false},
+        {"\xE2\x82\xAC", true, true},
+        {"a\xE2\x82", false, false},
+        {"\xFF", false, false},
+    };
+    for (const auto& c : kCases) {
+        EXPECT_EQ(IsUtf8(c.text), c.isUtf8) << testing::PrintToString(c.text);
+        EXPECT_EQ(IsText(c.text), c.isText) << testing::PrintToString(c.text);
+    }
 }
 
 }  // namespace
