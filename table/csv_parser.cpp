@@ -133,7 +133,7 @@ bool CheckUtf8(std::string_view text) {
             ++p;
             continue;
         }
-        const std::size_t length = DecodeUtf8({p, end}).length;
+        const std::size_t length = DecodeUtf8(std::string_view(p, static_cast<std::size_t>(end - p))).length;
         if (length == 0) return false;
         p += length;
     }
