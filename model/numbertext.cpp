@@ -13,6 +13,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <limits>
 #include <stdexcept>
 
 namespace texwater {
@@ -20,7 +21,7 @@ namespace texwater {
 namespace {
 
 // 2^63, exact in Extended and in double.
-constexpr Extended kTwoPow63 = 9223372036854775808.0L;
+constexpr Extended kTwoPow63 = 0x1p63;
 
 // First rounding of the text: 18 significant digits, to nearest.
 constexpr int kConvertedDigits = 18;
@@ -38,19 +39,32 @@ struct DecimalDigits {
 
 // Nearest integer, halves to even, without depending on the rounding mode.
 Extended RoundToEven(Extended x) {
-    const Extended t = std::trunc(x);
-    const Extended fraction = std::fabs(x - t);
+    const Extended t = trunc(x);
+    const Extended fraction = fabs(x - t);
     const Extended away = t + (x < 0 ? -1 : 1);
     const Extended half = Extended(0.5);
     if (fraction > half) return away;
     if (fraction < half) return t;
-    return std::fmod(t, Extended(2)) == 0 ? t : away;
+    return fmod(t, Extended(2)) == 0 ? t : away;
 }
+
+// The value to_chars writes: Extended itself, or for the software Extended
+// its exact value as a long double (x87 or IEEE quad hold every Extended).
+// A stopgap until the digits come from the exact significand and exponent
+// (PartsOf), with no long double at all.
+#ifdef TEXWATER_HARDWARE_EXTENDED
+long double Printable(Extended x) { return x; }
+#else
+static_assert(std::numeric_limits<long double>::digits >= 64 &&
+              std::numeric_limits<long double>::max_exponent >= 16384,
+              "the software Extended is printed through long double until the decimal text comes from its parts");
+long double Printable(Extended x) { return static_cast<long double>(x); }
+#endif
 
 // 18 digits of magnitude (finite, > 0) in "d.ddd...de±x" form.
 DecimalDigits ConvertedDigits(Extended magnitude) {
     char buffer[64];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, magnitude,
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, Printable(magnitude),
                                       std::chars_format::scientific,
                                       kConvertedDigits - 1);
     const std::string text(buffer, result.ptr);
@@ -104,7 +118,7 @@ std::string ScientificText(const DecimalDigits& d, char sep) {
 }  // namespace
 
 std::int64_t RoundHalfEven(Extended x) {
-    if (std::isnan(x)) throw std::domain_error("RoundHalfEven: not a number");
+    if (isnan(x)) throw std::domain_error("RoundHalfEven: not a number");
     const Extended rounded = RoundToEven(x);
     if (rounded < -kTwoPow63 || rounded >= kTwoPow63) {
         throw std::out_of_range("RoundHalfEven: outside the signed 64-bit range");
@@ -113,11 +127,11 @@ std::int64_t RoundHalfEven(Extended x) {
 }
 
 std::string NumberText(Extended x, char sep) {
-    if (std::isnan(x)) return "NAN";
-    const std::string sign = std::signbit(x) ? "-" : "";
-    if (std::isinf(x)) return sign + "INF";
+    if (isnan(x)) return "NAN";
+    const std::string sign = signbit(x) ? "-" : "";
+    if (isinf(x)) return sign + "INF";
     if (x == 0) return "0";
-    const DecimalDigits d = ShownDigits(std::fabs(x));
+    const DecimalDigits d = ShownDigits(fabs(x));
     const bool fixed = d.exponent >= kFixedMinExponent && d.exponent <= kFixedMaxExponent;
     return sign + (fixed ? FixedText(d, sep) : ScientificText(d, sep));
 }

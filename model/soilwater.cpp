@@ -21,6 +21,7 @@
 #include <cmath>
 
 #include "model/extended.h"
+#include "model/extended_literal.h"
 #include "model/extendedexp.h"
 
 namespace texwater {
@@ -28,11 +29,6 @@ namespace texwater {
 namespace {
 
 using X = Extended;
-
-// A decimal constant as the nearest Extended value of its digits. Typed as X
-// so that, where Extended falls back to double, no operand drags a formula
-// into a wider type.
-constexpr X operator""_x(long double digits) { return X(digits); }
 
 // ln(ψ / 1 bar) at field capacity (1/3 bar) and at the wilting point (15 bar).
 constexpr X kLnFieldCapacityBar = -1.0986_x;

@@ -21,6 +21,7 @@
 #include <string_view>
 
 #include "model/extended.h"
+#include "model/extended_literal.h"
 #include "model/extendedexp.h"
 
 namespace texwater {
@@ -28,9 +29,6 @@ namespace texwater {
 namespace {
 
 using X = Extended;
-
-// A decimal constant as the nearest Extended value of its digits.
-constexpr X operator""_x(long double digits) { return X(digits); }
 
 constexpr X kMineralDensity = 2.65_x;          // g/cm³
 constexpr X kSmallestDrainable = 0.005_x;      // θS-DF - θ33-DF, volume fraction
@@ -201,7 +199,7 @@ bool Allows(const NormalDensity& n, X DF) {
 double LargestDensityFactor(const NormalDensity& n) {
     const X solid = 1 - n.saturation;
     const X exact = ((1 - n.fieldCapacity) - 0.2_x * solid - kSmallestDrainable) / (0.8_x * solid);
-    X hundredths = std::floor(exact * 100);
+    X hundredths = floor(exact * 100);
     // One step down at most, where rounding puts the floor a hair past the limit.
     while (hundredths > 0 && !Allows(n, hundredths / 100)) hundredths -= 1;
     return Stored(hundredths / 100);
@@ -240,7 +238,7 @@ std::string NonPhysical(const NormalDensity& n, const Adjusted& a, double DF) {
 // lies barely above the wilting point, B runs into the hundreds and A below
 // the smallest double.
 std::string DegenerateCurve(const NormalDensity& n, const Adjusted& a, const Curve& c) {
-    if (std::isfinite(c.B) && c.A >= std::numeric_limits<double>::min()) return {};
+    if (isfinite(c.B) && c.A >= std::numeric_limits<double>::min()) return {};
     return "field capacity " + Percent(Stored(a.fieldCapacity)) + " lies too close above the wilting point " +
            Percent(Stored(n.wiltingPoint)) + " for a usable curve (B " + Fixed(Stored(c.B), 1) +
            ", A below 1e-308)";
