@@ -11,6 +11,8 @@
 //              ((1 - θ33) - 0.2 (1 - θS) - 0.005) / (0.8 (1 - θS)),
 //              from d = (1 - θ33) - 0.2 (1 - θS) - 0.8 (1 - θS) DF
 //   α          ρ / 2.65, the matric density relative to the mineral's
+//   ln, exp    ExtendedLog and ExtendedExp, the model's own (within 0.52 and
+//              0.53 ulp of Extended)
 #include "model/soilwater2006.h"
 
 #include <algorithm>
@@ -23,6 +25,7 @@
 #include "model/extended.h"
 #include "model/extended_literal.h"
 #include "model/extendedexp.h"
+#include "model/extendedlog.h"
 
 namespace texwater {
 
@@ -44,11 +47,11 @@ constexpr double kNotANumber = std::numeric_limits<double>::quiet_NaN();
 
 double Stored(X value) { return static_cast<double>(value); }
 
-// base^exponent for base >= 0, as e^(exponent ln base): the C library's
-// Extended pow is about twenty times slower than its logarithm and
-// ExtendedExp together, and the product costs at most |exponent ln base|
-// units in the last place of Extended, far below a double's.
-X Power(X base, X exponent) { return ExtendedExp(exponent * std::log(base)); }
+// base^exponent for base >= 0, as e^(exponent ln base), with the model's own
+// logarithm and exponential (no C library function, so the same bits on every
+// platform): the product costs at most |exponent ln base| units in the last
+// place of Extended, far below a double's.
+X Power(X base, X exponent) { return ExtendedExp(exponent * ExtendedLog(base)); }
 
 // Equation 1.
 X WiltingPointAt(X S, X C, X OM) {
@@ -116,9 +119,9 @@ struct Curve {
 
 Curve CurveOf(const NormalDensity& n, const Adjusted& a) {
     Curve c{};
-    c.B = (std::log(kWiltingPointTension) - std::log(kFieldCapacityTension)) /
-          (std::log(a.fieldCapacity) - std::log(n.wiltingPoint));
-    c.A = ExtendedExp(std::log(kFieldCapacityTension) + c.B * std::log(a.fieldCapacity));
+    c.B = (ExtendedLog(kWiltingPointTension) - ExtendedLog(kFieldCapacityTension)) /
+          (ExtendedLog(a.fieldCapacity) - ExtendedLog(n.wiltingPoint));
+    c.A = ExtendedExp(ExtendedLog(kFieldCapacityTension) + c.B * ExtendedLog(a.fieldCapacity));
     c.lambda = 1 / c.B;
     c.conductivity = 1930 * Power(a.saturation - a.fieldCapacity, 3 - c.lambda);
     return c;
