@@ -117,11 +117,22 @@ struct Curve {
     X B, A, lambda, conductivity;
 };
 
+// ln 33 and ln 1500 (kPa), the same for every sample, so formed once.
+X LnFieldCapacityTension() {
+    static const X ln = ExtendedLog(kFieldCapacityTension);
+    return ln;
+}
+
+X LnWiltingPointTension() {
+    static const X ln = ExtendedLog(kWiltingPointTension);
+    return ln;
+}
+
 Curve CurveOf(const NormalDensity& n, const Adjusted& a) {
     Curve c{};
-    c.B = (ExtendedLog(kWiltingPointTension) - ExtendedLog(kFieldCapacityTension)) /
-          (ExtendedLog(a.fieldCapacity) - ExtendedLog(n.wiltingPoint));
-    c.A = ExtendedExp(ExtendedLog(kFieldCapacityTension) + c.B * ExtendedLog(a.fieldCapacity));
+    const X lnFieldCapacity = ExtendedLog(a.fieldCapacity);
+    c.B = (LnWiltingPointTension() - LnFieldCapacityTension()) / (lnFieldCapacity - ExtendedLog(n.wiltingPoint));
+    c.A = ExtendedExp(LnFieldCapacityTension() + c.B * lnFieldCapacity);
     c.lambda = 1 / c.B;
     c.conductivity = 1930 * Power(a.saturation - a.fieldCapacity, 3 - c.lambda);
     return c;
