@@ -133,6 +133,60 @@ IntegerSplit SplitAtPoint(T x) {
     return {x.Significand() >> shift, x.Significand() << (64 - shift)};
 }
 
+// Neither operand zero, subnormal, infinite or NaN: the common case, which
+// the arithmetic takes without the special cases' tests.
+bool BothNormal(T a, T b) {
+    constexpr unsigned kNormalBiasedCount = T::kMaxBiased - 1;  // biased 1..32766
+    return static_cast<unsigned>(a.Biased() - 1) < kNormalBiasedCount &&
+           static_cast<unsigned>(b.Biased() - 1) < kNormalBiasedCount;
+}
+
+// a + b for normal a and b, in 64-bit halves.
+T SumOfNormals(T a, T b) {
+    if (MagnitudeLess(a, b)) std::swap(a, b);
+    const std::int32_t shift = a.Biased() - b.Biased();
+    std::int32_t e = a.Biased();
+    if (shift >= 64) {
+        const UInt128 small = ShiftRightSticky(Wide(b.Significand(), 0), shift);
+        const UInt128 big = Wide(a.Significand(), 0);
+        return RoundedWide(a.IsNegative(), e, a.IsNegative() == b.IsNegative() ? big + small : big - small);
+    }
+    // b's significand at a's scale: smallHigh, and the bits shifted out.
+    const std::uint64_t smallHigh = b.Significand() >> shift;
+    const std::uint64_t smallLow = shift == 0 ? 0 : b.Significand() << (64 - shift);
+    std::uint64_t high = 0, low = 0;
+    if (a.IsNegative() == b.IsNegative()) {
+        high = a.Significand() + smallHigh;
+        low = smallLow;
+        if (high < smallHigh) {  // carried out of bit 63
+            low = (low >> 1) | (low & 1) | (high << 63);
+            high = (high >> 1) | T::kIntegerBit;
+            ++e;
+        }
+    } else {
+        low = 0 - smallLow;
+        high = a.Significand() - smallHigh - (smallLow != 0);
+        if (high == 0 && low == 0) return Zero(false);
+        const int normalize = high != 0 ? std::countl_zero(high) : 64;
+        if (normalize != 0) return RoundedWide(a.IsNegative(), e, Wide(high, low));
+    }
+    return Rounded(a.IsNegative(), e, high, low);
+}
+
+// a * b for normal a and b: the product of two integer bits has its top bit
+// at 127 or 126.
+T ProductOfNormals(T a, T b) {
+    const UInt128 product = UInt128{a.Significand()} * b.Significand();
+    std::uint64_t high = High(product), low = Low(product);
+    std::int32_t e = a.Biased() + b.Biased() - T::kBias + 1;
+    if ((high & T::kIntegerBit) == 0) {
+        high = (high << 1) | (low >> 63);
+        low <<= 1;
+        --e;
+    }
+    return Rounded(a.IsNegative() != b.IsNegative(), e, high, low);
+}
+
 std::int64_t SignedOrIndefinite(bool negative, std::uint64_t magnitude) {
     if (magnitude >= kHalf) return kIndefinite;  // -2^63 itself is the same value
     const auto value = static_cast<std::int64_t>(magnitude);
@@ -228,6 +282,7 @@ SoftExtended::operator long double() const {
 }
 
 SoftExtended SoftExtended::Sum(SoftExtended a, SoftExtended b) {
+    if (BothNormal(a, b)) return SumOfNormals(a, b);
     if (isnan(a) || isnan(b)) return PropagatedNaN(a, b);
     if (isinf(a)) return isinf(b) && a.IsNegative() != b.IsNegative() ? DefaultNaN() : a;
     if (isinf(b)) return b;
@@ -258,6 +313,7 @@ SoftExtended SoftExtended::Difference(SoftExtended a, SoftExtended b) {
 }
 
 SoftExtended SoftExtended::Product(SoftExtended a, SoftExtended b) {
+    if (BothNormal(a, b)) return ProductOfNormals(a, b);
     const bool negative = a.IsNegative() != b.IsNegative();
     if (isnan(a) || isnan(b)) return PropagatedNaN(a, b);
     if (isinf(a) || isinf(b)) return IsZero(a) || IsZero(b) ? DefaultNaN() : Infinity(negative);
