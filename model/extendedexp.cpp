@@ -15,6 +15,7 @@
 
 #include <array>
 #include <cstdint>
+#include <cstring>
 #include <limits>
 
 #include "model/extended_literal.h"
@@ -94,11 +95,21 @@ Extended PowerOfTwo(std::int32_t m) {
     return ExtendedOfParts({std::uint64_t{1} << 63, m - 63, false});
 }
 
+// 2^m for |m| <= 1022 as a double, exact in Extended: where the model stays,
+// and a cheaper conversion than the general one.
+Extended DoublePowerOfTwo(std::int32_t m) {
+    const std::uint64_t bits = static_cast<std::uint64_t>(1023 + m) << 52;
+    double power = 0;
+    std::memcpy(&power, &bits, sizeof power);
+    return power;
+}
+
 // scaled * 2^m for 0.98 < scaled < 2 and |m| <= 16448, rounded once: beyond
 // the normal powers the scale comes in two steps, the first of them exact.
 Extended Scaled(Extended scaled, std::int32_t m) {
     if (m > kMaxNormalPower) return (scaled * PowerOfTwo(kMaxNormalPower)) * PowerOfTwo(m - kMaxNormalPower);
     if (m < kMinNormalPower) return (scaled * PowerOfTwo(m + 200)) * PowerOfTwo(-200);
+    if (m >= -1022 && m <= 1022) return scaled * DoublePowerOfTwo(m);
     return scaled * PowerOfTwo(m);
 }
 

@@ -39,7 +39,7 @@ namespace {
 
 constexpr int kTableBits = 7;
 constexpr int kTableSize = 1 << kTableBits;  // 128 intervals of [1, 2)
-constexpr std::uint64_t kUpperBits = 0xffffffff00000000u;  // m's first 32 bits
+constexpr std::uint64_t kLowerBits = 0xffffffffu;  // m's last 32 bits
 
 constexpr Extended kLn2Hi = 0xb17217f7d1cf0000p-64_x;  // ln 2 to 48 bits
 constexpr Extended kLn2Lo = 0xf35793c7673007e6p-113_x;  // ln 2 - kLn2Hi
@@ -195,11 +195,12 @@ Extended LnOnePlusMinusU(Extended u) {
     return u * u * (c2 + u * (c3 + u * (c4 + u * (c5 + u * (c6 + u * (c7 + u * (c8 + u * (c9 + u * c10))))))));
 }
 
-// a + b = sum + error exactly (Knuth's two-sum, any order of magnitudes).
+// a + b = sum + error exactly.
 struct TwoSum {
     Extended sum, error;
 };
 
+// Knuth's two-sum, for any order of magnitudes.
 TwoSum Add(Extended a, Extended b) {
     const Extended sum = a + b;
     const Extended bPart = sum - a;
@@ -207,10 +208,17 @@ TwoSum Add(Extended a, Extended b) {
     return {sum, (a - aPart) + (b - bPart)};
 }
 
-// m inv - 1 = uh + ul exactly, m = significand 2^-63.
+// Dekker's fast two-sum, for a = 0 or |a| >= |b|.
+TwoSum AddSmaller(Extended a, Extended b) {
+    const Extended sum = a + b;
+    return {sum, b - (sum - a)};
+}
+
+// m inv - 1 = uh + ul exactly, m = significand 2^-63: m's upper and lower 32
+// bits are integers below 2^32, exact in any conversion.
 TwoSum Reduced(std::uint64_t significand, Extended inverse) {
-    const Extended upper = ExtendedOfParts({significand & kUpperBits, -63, false});
-    const Extended lower = ExtendedOfParts({significand & ~kUpperBits, -63, false});
+    const Extended upper = Extended(static_cast<std::int64_t>(significand >> 32)) * 0x1p-31_x;
+    const Extended lower = Extended(static_cast<std::int64_t>(significand & kLowerBits)) * 0x1p-63_x;
     return Add(upper * inverse - 1, lower * inverse);  // each term exact
 }
 
@@ -224,8 +232,10 @@ Extended LnOfPositive(Extended x) {
     const Interval& t = kIntervals[j];
     const Extended k = e + (j == kTableSize - 1 ? 1 : 0);
     const TwoSum u = Reduced(parts.significand, t.inverse);
-    const TwoSum s = Add(k * kLn2Hi, t.lnHi);
-    const TwoSum h = Add(s.sum, u.sum);
+    // |k ln2 + L_j| >= 0.0058 > |u| unless it is 0 (k = 0 with j = 0 or 127):
+    // each sum's first term is 0 or the larger.
+    const TwoSum s = AddSmaller(k * kLn2Hi, t.lnHi);
+    const TwoSum h = AddSmaller(s.sum, u.sum);
     const Extended small = (s.error + (k * kLn2Lo + t.lnLo)) + ((u.error - u.error * u.sum) + LnOnePlusMinusU(u.sum));
     return h.sum + (h.error + small);
 }
