@@ -29,7 +29,9 @@ using T = SoftExtended;
 
 constexpr std::uint16_t kSignBit = 0x8000;
 constexpr std::uint64_t kHalf = std::uint64_t{1} << 63;  // half an ulp in low
-constexpr std::int32_t kScale = T::kBias + 63;  // value = significand * 2^(e - kScale)
+// value = significand * 2^(e - kScale); named in the comments, used in code
+// only where long double is not x87.
+[[maybe_unused]] constexpr std::int32_t kScale = T::kBias + 63;
 constexpr std::int64_t kIndefinite = std::numeric_limits<std::int64_t>::min();
 
 struct Unpacked {
