@@ -15,7 +15,7 @@
 //
 // Error budget, in units of the last place (ulp) of the result: k ln2 splits
 // into k LN2_HI (48 bits: exact for |k| < 2^16) and k LN2_LO; the hi parts
-// add exactly (two-sum), so cancellation (x near 1 with k = -1) costs
+// add exactly (fast two-sums), so cancellation (x near 1 with k = -1) costs
 // nothing; the lo parts, the table and k LN2_LO carry errors below 2^-95
 // absolute, far below an ulp wherever |ln x| > 2^-9 (every x with j other than
 // 0 and 127, or k not 0); u is exact; the polynomial truncates below 0.002
@@ -232,8 +232,9 @@ Extended LnOfPositive(Extended x) {
     const Interval& t = kIntervals[j];
     const Extended k = e + (j == kTableSize - 1 ? 1 : 0);
     const TwoSum u = Reduced(parts.significand, t.inverse);
-    // |k ln2 + L_j| >= 0.0058 > |u| unless it is 0 (k = 0 with j = 0 or 127):
-    // each sum's first term is 0 or the larger.
+    // Each sum's first term is 0 or the larger: |L_j| < ln 2 <= |k ln2| for
+    // k != 0, and |k ln2 + L_j| >= 0.0058 > |u| unless it is 0 (k = 0 with
+    // j = 0 or 127).
     const TwoSum s = AddSmaller(k * kLn2Hi, t.lnHi);
     const TwoSum h = AddSmaller(s.sum, u.sum);
     const Extended small = (s.error + (k * kLn2Lo + t.lnLo)) + ((u.error - u.error * u.sum) + LnOnePlusMinusU(u.sum));
