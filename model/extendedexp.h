@@ -1,5 +1,6 @@
 // Natural exponential in Extended arithmetic, faster and more closely rounded
-// than the C library's long double exponential on x86-64.
+// than the C library's long double exponential on x86-64, and the same on
+// every platform.
 //
 // Glossary
 //   x      argument
@@ -13,10 +14,12 @@
 
 namespace texwater {
 
-// e^x. For |x| < 700 (where the soil-water model stays, |x| < 8) the result is
-// within 0.53 units in the last place of Extended under round-to-nearest;
-// outside that range, and for NaN and infinities, it is the C library's.
-// Where Extended is double it is std::exp.
+// e^x, within 0.53 units in the last place wherever e^x is a normal Extended
+// (-11355 < x < 11356; the soil-water models stay within |x| < 8 except on
+// the steepest 2006 curves); subnormal results within 1 unit of their last
+// place; infinity above 11400 (e^x overflows above 11356.52), 0 below -11400;
+// a NaN given is returned quiet. The same bits on every platform: no C
+// library function is called.
 Extended ExtendedExp(Extended x);
 
 }  // namespace texwater

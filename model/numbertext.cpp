@@ -23,7 +23,7 @@ namespace texwater {
 namespace {
 
 // 2^63, exact in Extended and in double.
-constexpr Extended kTwoPow63 = 9223372036854775808.0L;
+constexpr Extended kTwoPow63 = 0x1p63;
 
 // First rounding of the text: 18 significant digits, to nearest.
 constexpr int kConvertedDigits = 18;
@@ -41,19 +41,22 @@ struct DecimalDigits {
 
 // Nearest integer, halves to even, without depending on the rounding mode.
 Extended RoundToEven(Extended x) {
-    const Extended t = std::trunc(x);
-    const Extended fraction = std::fabs(x - t);
+    const Extended t = trunc(x);
+    const Extended fraction = fabs(x - t);
     const Extended away = t + (x < 0 ? -1 : 1);
     const Extended half = Extended(0.5);
     if (fraction > half) return away;
     if (fraction < half) return t;
-    return std::fmod(t, Extended(2)) == 0 ? t : away;
+    return fmod(t, Extended(2)) == 0 ? t : away;
 }
 
 // 18 digits of magnitude (finite, > 0) in "d.ddd...de±x" form.
 DecimalDigits ConvertedDigits(Extended magnitude) {
     char buffer[64];
-    const auto result = WriteScientific(buffer, buffer + sizeof buffer, magnitude, kConvertedDigits);
+    const ExtendedParts parts = PartsOf(magnitude);
+    const auto result = WriteScientific(buffer, buffer + sizeof buffer,
+                                        BinaryFloat{parts.significand, parts.exponent, parts.negative},
+                                        kConvertedDigits);
     const std::string text(buffer, result.ptr);
     const std::size_t e = text.find('e');
     const std::size_t exponentStart = text[e + 1] == '+' ? e + 2 : e + 1;
@@ -105,7 +108,7 @@ std::string ScientificText(const DecimalDigits& d, char sep) {
 }  // namespace
 
 std::int64_t RoundHalfEven(Extended x) {
-    if (std::isnan(x)) throw std::domain_error("RoundHalfEven: not a number");
+    if (isnan(x)) throw std::domain_error("RoundHalfEven: not a number");
     const Extended rounded = RoundToEven(x);
     if (rounded < -kTwoPow63 || rounded >= kTwoPow63) {
         throw std::out_of_range("RoundHalfEven: outside the signed 64-bit range");
@@ -114,11 +117,11 @@ std::int64_t RoundHalfEven(Extended x) {
 }
 
 std::string NumberText(Extended x, char sep) {
-    if (std::isnan(x)) return "NAN";
-    const std::string sign = std::signbit(x) ? "-" : "";
-    if (std::isinf(x)) return sign + "INF";
+    if (isnan(x)) return "NAN";
+    const std::string sign = signbit(x) ? "-" : "";
+    if (isinf(x)) return sign + "INF";
     if (x == 0) return "0";
-    const DecimalDigits d = ShownDigits(std::fabs(x));
+    const DecimalDigits d = ShownDigits(fabs(x));
     const bool fixed = d.exponent >= kFixedMinExponent && d.exponent <= kFixedMaxExponent;
     return sign + (fixed ? FixedText(d, sep) : ScientificText(d, sep));
 }

@@ -7,7 +7,8 @@
 //   L      ln of a tension in bar
 //   θ      water content, volume fraction: θ(L) = exp(R (L - A'))
 //   Cg     clay fed to the saturation's log10: C + 2 for C < 2, else C
-//   exp    ExtendedExp (within 0.53 ulp of Extended); ln, log10 the C library's
+//   exp    ExtendedExp (within 0.53 ulp of Extended); ln and log10 of the
+//          fixed arguments are constants (soilwater_logs.h)
 //
 // Every formula runs in Extended, with its grouping and the left-to-right
 // order of its products exactly as written below; the result is rounded to
@@ -18,21 +19,17 @@
 
 #include <array>
 #include <cassert>
-#include <cmath>
 
 #include "model/extended.h"
+#include "model/extended_literal.h"
 #include "model/extendedexp.h"
+#include "model/soilwater_logs.h"
 
 namespace texwater {
 
 namespace {
 
 using X = Extended;
-
-// A decimal constant as the nearest Extended value of its digits. Typed as X
-// so that, where Extended falls back to double, no operand drags a formula
-// into a wider type.
-constexpr X operator""_x(long double digits) { return X(digits); }
 
 // ln(ψ / 1 bar) at field capacity (1/3 bar) and at the wilting point (15 bar).
 constexpr X kLnFieldCapacityBar = -1.0986_x;
@@ -54,22 +51,11 @@ X RetentionContent(X R, X L, double CoefA) {
     return ExtendedExp(R * (L - X(CoefA)));
 }
 
-// log10(Cg) for Cg = 2..100, in Extended; the same for every sand, so
-// computed once.
-X Log10OfClay(std::int32_t Cg) {
-    static const std::array<X, 101> log10s = [] {
-        std::array<X, 101> t{};
-        for (std::int32_t c = 2; c <= 100; ++c) t[c] = std::log10(X(c));
-        return t;
-    }();
-    return log10s[Cg];
-}
-
 // log10 of clay 0 is -infinity and of clay 1 is 0, so those two read the
 // logarithm of clay + 2 (log10 2 and log10 3).
 double SaturationAt(std::int32_t Clay, X S) {
     const std::int32_t Cg = Clay < 2 ? Clay + 2 : Clay;
-    return Stored(0.1276_x * Log10OfClay(Cg) + (0.332_x - 7.251e-4_x * S));
+    return Stored(0.1276_x * kLog10OfClay[Cg] + (0.332_x - 7.251e-4_x * S));
 }
 
 // Saturated conductivity in cm/h; Saturation is the stored double.
@@ -81,7 +67,7 @@ double ConductivityAt(X C, X S, double Saturation) {
 
 // Tension (kPa) of every profile row and L = ln(tension / 100 kPa), the
 // tension in bar, each stored as a double. The same for every texture, so
-// computed once.
+// formed once.
 struct ProfileTension {
     double Tension;
     double L;
@@ -92,7 +78,7 @@ const std::array<ProfileTension, kTensionRows>& ProfileTensions() {
         std::array<ProfileTension, kTensionRows> t{};
         for (int i = 1; i <= kTensionRows; ++i) {
             const double tension = Stored(X(15) * X(i));
-            t[i - 1] = {tension, Stored(std::log(X(tension) / X(100)))};
+            t[i - 1] = {tension, Stored(kLnTensionBar[i - 1])};
         }
         return t;
     }();

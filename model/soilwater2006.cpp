@@ -11,6 +11,8 @@
 //              ((1 - θ33) - 0.2 (1 - θS) - 0.005) / (0.8 (1 - θS)),
 //              from d = (1 - θ33) - 0.2 (1 - θS) - 0.8 (1 - θS) DF
 //   α          ρ / 2.65, the matric density relative to the mineral's
+//   ln, exp    ExtendedLog and ExtendedExp, the model's own (within 0.52 and
+//              0.53 ulp of Extended)
 #include "model/soilwater2006.h"
 
 #include <algorithm>
@@ -21,16 +23,15 @@
 
 #include "model/decimal_text.h"
 #include "model/extended.h"
+#include "model/extended_literal.h"
 #include "model/extendedexp.h"
+#include "model/extendedlog.h"
 
 namespace texwater {
 
 namespace {
 
 using X = Extended;
-
-// A decimal constant as the nearest Extended value of its digits.
-constexpr X operator""_x(long double digits) { return X(digits); }
 
 constexpr X kMineralDensity = 2.65_x;          // g/cm³
 constexpr X kSmallestDrainable = 0.005_x;      // θS-DF - θ33-DF, volume fraction
@@ -46,11 +47,11 @@ constexpr double kNotANumber = std::numeric_limits<double>::quiet_NaN();
 
 double Stored(X value) { return static_cast<double>(value); }
 
-// base^exponent for base >= 0, as e^(exponent ln base): the C library's
-// Extended pow is about twenty times slower than its logarithm and
-// ExtendedExp together, and the product costs at most |exponent ln base|
-// units in the last place of Extended, far below a double's.
-X Power(X base, X exponent) { return ExtendedExp(exponent * std::log(base)); }
+// base^exponent for base >= 0, as e^(exponent ln base), with the model's own
+// logarithm and exponential (no C library function, so the same bits on every
+// platform): the product costs at most |exponent ln base| units in the last
+// place of Extended, far below a double's.
+X Power(X base, X exponent) { return ExtendedExp(exponent * ExtendedLog(base)); }
 
 // Equation 1.
 X WiltingPointAt(X S, X C, X OM) {
@@ -116,11 +117,22 @@ struct Curve {
     X B, A, lambda, conductivity;
 };
 
+// ln 33 and ln 1500 (kPa), the same for every sample, so formed once.
+X LnFieldCapacityTension() {
+    static const X ln = ExtendedLog(kFieldCapacityTension);
+    return ln;
+}
+
+X LnWiltingPointTension() {
+    static const X ln = ExtendedLog(kWiltingPointTension);
+    return ln;
+}
+
 Curve CurveOf(const NormalDensity& n, const Adjusted& a) {
     Curve c{};
-    c.B = (std::log(kWiltingPointTension) - std::log(kFieldCapacityTension)) /
-          (std::log(a.fieldCapacity) - std::log(n.wiltingPoint));
-    c.A = ExtendedExp(std::log(kFieldCapacityTension) + c.B * std::log(a.fieldCapacity));
+    const X lnFieldCapacity = ExtendedLog(a.fieldCapacity);
+    c.B = (LnWiltingPointTension() - LnFieldCapacityTension()) / (lnFieldCapacity - ExtendedLog(n.wiltingPoint));
+    c.A = ExtendedExp(LnFieldCapacityTension() + c.B * lnFieldCapacity);
     c.lambda = 1 / c.B;
     c.conductivity = 1930 * Power(a.saturation - a.fieldCapacity, 3 - c.lambda);
     return c;
@@ -186,7 +198,7 @@ bool Allows(const NormalDensity& n, X DF) {
 double LargestDensityFactor(const NormalDensity& n) {
     const X solid = 1 - n.saturation;
     const X exact = ((1 - n.fieldCapacity) - 0.2_x * solid - kSmallestDrainable) / (0.8_x * solid);
-    X hundredths = std::floor(exact * 100);
+    X hundredths = floor(exact * 100);
     // One step down at most, where rounding puts the floor a hair past the limit.
     while (hundredths > 0 && !Allows(n, hundredths / 100)) hundredths -= 1;
     return Stored(hundredths / 100);
@@ -225,7 +237,7 @@ std::string NonPhysical(const NormalDensity& n, const Adjusted& a, double DF) {
 // lies barely above the wilting point, B runs into the hundreds and A below
 // the smallest double.
 std::string DegenerateCurve(const NormalDensity& n, const Adjusted& a, const Curve& c) {
-    if (std::isfinite(c.B) && c.A >= std::numeric_limits<double>::min()) return {};
+    if (isfinite(c.B) && c.A >= std::numeric_limits<double>::min()) return {};
     return "field capacity " + Percent(Stored(a.fieldCapacity)) + " lies too close above the wilting point " +
            Percent(Stored(n.wiltingPoint)) + " for a usable curve (B " + FixedText(Stored(c.B), 1) +
            ", A below 1e-308)";

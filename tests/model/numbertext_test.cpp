@@ -11,7 +11,7 @@
 namespace texwater {
 namespace {
 
-constexpr Extended kTwoPow63 = 9223372036854775808.0L;
+constexpr Extended kTwoPow63 = 0x1p63;  // exact
 
 struct RoundCase {
     Extended x;

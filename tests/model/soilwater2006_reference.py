@@ -192,12 +192,19 @@ def format_number(x):
     return text[:-2] if text.endswith('.0') else text
 
 
+# The largest relative difference of a value in the normal range, for the
+# summary: how close the model comes, not only whether within RELATIVE.
+largest_relative = [D(0)]
+
+
 def agrees(model, reference):
     if reference == 0:
         return model == 0
     if abs(reference) < SMALLEST_NORMAL:
         return abs(D.from_float(model) - reference) <= SMALLEST_SUBNORMAL
-    return abs(D.from_float(model) - reference) <= RELATIVE * abs(reference)
+    relative = abs(D.from_float(model) - reference) / abs(reference)
+    largest_relative[0] = max(largest_relative[0], relative)
+    return relative <= RELATIVE
 
 
 def check_computed(sample, p, fields, problems):
@@ -260,7 +267,8 @@ def main(program):
                             f'{"computes it" if reason is None else "refuses it: " + reason}')
     for problem in problems[:50]:
         print(problem)
-    print(f'{len(samples)} samples ({counts}); {len(problems)} disagreements')
+    print(f'{len(samples)} samples ({counts}); {len(problems)} disagreements; '
+          f'largest relative difference {largest_relative[0]:.3g}')
     return 1 if problems else 0
 
 

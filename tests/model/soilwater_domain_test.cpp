@@ -231,7 +231,7 @@ TEST_F(SoilWaterDomain, ShownPercentagesStayClearOfRoundingTies) {
     // Distance of 100 * value from the nearest half-integer; exact in Extended.
     const auto tieDistance = [](double value) {
         const Extended scaled = 100 * Extended(value);
-        return std::fabs(scaled - (std::floor(scaled) + Extended(0.5)));
+        return fabs(scaled - (floor(scaled) + Extended(0.5)));
     };
     Extended closest = 1;
     for (const auto& [texture, p] : Samples()) {
