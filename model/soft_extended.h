@@ -110,7 +110,8 @@ public:
     explicit operator double() const;
     // Exact on x87 and IEEE quad; rounded to nearest where long double is double.
     explicit operator long double() const;
-    // Toward zero; integer indefinite (INT64_MIN) when it does not fit.
+    // Toward zero, through a 64-bit integer: integer indefinite (INT64_MIN)
+    // when it does not fit in 64 bits.
     template <std::integral Integer>
     explicit operator Integer() const {
         return static_cast<Integer>(TruncatedInteger(*this));

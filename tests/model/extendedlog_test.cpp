@@ -17,6 +17,7 @@ namespace {
 double LogUlpError(Extended x) {
     const long double actual = static_cast<long double>(ExtendedLog(x));
     const __float128 exact = logq(static_cast<__float128>(static_cast<long double>(x)));
+    if (exact == 0) return actual == 0 ? 0 : std::numeric_limits<double>::infinity();  // x = 1
     const __float128 ulp = scalbnq(1, ilogbq(exact) - 63);
     return static_cast<double>(fabsq(static_cast<__float128>(actual) - exact) / ulp);
 }
