@@ -33,7 +33,6 @@
 #include "table/memory_io.h"
 #include "table/model1986_columns.h"
 #include "table/model2006_columns.h"
-#include "table/result_writer.h"
 #include "table/run_table.h"
 
 namespace texwater::table {
@@ -112,7 +111,7 @@ void BM_FormatResults_EveryTexture(benchmark::State& state, NumberMode mode) {
     for (auto _ : state) {
         for (const UsedTexture& t : textures) {
             text.clear();
-            AppendResultRow(text, Model1986Columns(), Computed1986(t), {mode, '.'}, ',');
+            AppendModel1986Row(text, Computed1986(t), {mode, '.'}, ',');
             benchmark::DoNotOptimize(text.data());
         }
     }
@@ -205,7 +204,7 @@ void BM_FormatResults2006(benchmark::State& state, NumberMode mode) {
     for (auto _ : state) {
         for (std::size_t i = 0; i < samples.size(); ++i) {
             text.clear();
-            AppendResultRow(text, Model2006Columns(), Computed2006(samples[i], results[i]), {mode, '.'}, ',');
+            AppendModel2006Row(text, Computed2006(samples[i], results[i]), {mode, '.'}, ',');
             benchmark::DoNotOptimize(text.data());
         }
     }

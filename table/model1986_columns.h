@@ -11,8 +11,11 @@
 //   column     the window's soil column, 30 cm deep under 1 m² (300 liters)
 #pragma once
 
+#include <cstddef>
 #include <span>
+#include <string>
 
+#include "table/number_style.h"
 #include "table/result_columns.h"
 #include "table/sample.h"
 #include "model/soilwater.h"
@@ -33,5 +36,11 @@ struct Computed1986 {
 // (shared_columns.h): the volume fractions, ksat_cm_h, the soil column's
 // liters and hours, the tension profile.
 std::span<const ResultColumn<Computed1986>> Model1986Columns();
+
+// Appends every column's value of computed, each after a separator, as CSV
+// (result_writer.h). classEnd, when given, receives the size of out just
+// after texture_class.
+void AppendModel1986Row(std::string& out, const Computed1986& computed, NumberStyle style, char separator,
+                        std::size_t* classEnd = nullptr);
 
 }  // namespace texwater::table

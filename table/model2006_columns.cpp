@@ -1,8 +1,8 @@
 #include "table/model2006_columns.h"
 
+#include <array>
 #include <string_view>
 #include <utility>
-#include <vector>
 
 #include "table/class_columns.h"
 #include "table/result_writer.h"
@@ -41,58 +41,52 @@ TSoilWaterProps SharedProps(const SoilWater2006& p) {
 
 X Silt(const SoilSample2006& s) { return (X(100) - X(s.Clay)) - X(s.Sand); }
 
-std::vector<ResultColumn<R>> TextureColumns() {
-    // clang-format off
-    return {
-        {"clay_used", FixedTo(kPercentDecimals), [](const R& r) -> ResultValue { return r.sample.Clay; }},
-        {"sand_used", FixedTo(kPercentDecimals), [](const R& r) -> ResultValue { return r.sample.Sand; }},
-        {"silt", FixedTo(kPercentDecimals), [](const R& r) -> ResultValue { return Silt(r.sample); }},
-        {std::string(kTextureClassColumn), kClassName,
-         [](const R& r) -> ResultValue {
-             const double silt = static_cast<double>(Silt(r.sample));
-             return TextureClassName(ClassifyTexture<double>(r.sample.Clay, r.sample.Sand, silt));
-         }},
-    };
-    // clang-format on
-}
+// clang-format off
+constexpr std::array<ResultColumn<R>, 4> kTextureColumns = {{
+    {"clay_used", FixedTo(kPercentDecimals), [](const R& r) -> ResultValue { return r.sample.Clay; }},
+    {"sand_used", FixedTo(kPercentDecimals), [](const R& r) -> ResultValue { return r.sample.Sand; }},
+    {"silt", FixedTo(kPercentDecimals), [](const R& r) -> ResultValue { return Silt(r.sample); }},
+    {kTextureClassColumn, kClassName,
+     [](const R& r) -> ResultValue {
+         const double silt = static_cast<double>(Silt(r.sample));
+         return TextureClassName(ClassifyTexture<double>(r.sample.Clay, r.sample.Sand, silt));
+     }},
+}};
 
-void AppendOwnColumns(std::vector<ResultColumn<R>>& columns) {
-    // clang-format off
-    columns.insert(columns.end(), {
-        {"matric_density", FixedTo(kDensityDecimals),
-         [](const R& r) -> ResultValue { return r.result.Props.MatricDensity; }},
-        {"air_entry_kpa", FixedTo(kTensionDecimals),
-         [](const R& r) -> ResultValue { return r.result.Props.AirEntryTension; }},
-        {"bulk_density", FixedTo(kDensityDecimals),
-         [](const R& r) -> ResultValue { return r.result.Props.BulkDensity; }},
-        {"available_water_whole", kPercent,
-         [](const R& r) -> ResultValue { return r.result.Props.AvailableWaterWhole; }},
-        {"ksat_whole_cm_h", FixedTo(kConductivityDecimals),
-         [](const R& r) -> ResultValue { return X(r.result.Props.ConductivityWhole) / 10; }},  // mm/h -> cm/h
-        {"osmotic_kpa_sat", FixedTo(kTensionDecimals),
-         [](const R& r) -> ResultValue { return r.result.Props.OsmoticAtSaturation; }},
-        {"osmotic_kpa_fc", FixedTo(kTensionDecimals),
-         [](const R& r) -> ResultValue { return r.result.Props.OsmoticAtFieldCapacity; }},
-        {"warning", kText, [](const R& r) -> ResultValue { return std::string_view(r.result.Warning); }},
-    });
-    // clang-format on
-}
+constexpr std::array<ResultColumn<R>, 8> kOwnColumns = {{
+    {"matric_density", FixedTo(kDensityDecimals),
+     [](const R& r) -> ResultValue { return r.result.Props.MatricDensity; }},
+    {"air_entry_kpa", FixedTo(kTensionDecimals),
+     [](const R& r) -> ResultValue { return r.result.Props.AirEntryTension; }},
+    {"bulk_density", FixedTo(kDensityDecimals),
+     [](const R& r) -> ResultValue { return r.result.Props.BulkDensity; }},
+    {"available_water_whole", kPercent,
+     [](const R& r) -> ResultValue { return r.result.Props.AvailableWaterWhole; }},
+    {"ksat_whole_cm_h", FixedTo(kConductivityDecimals),
+     [](const R& r) -> ResultValue { return X(r.result.Props.ConductivityWhole) / 10; }},  // mm/h -> cm/h
+    {"osmotic_kpa_sat", FixedTo(kTensionDecimals),
+     [](const R& r) -> ResultValue { return r.result.Props.OsmoticAtSaturation; }},
+    {"osmotic_kpa_fc", FixedTo(kTensionDecimals),
+     [](const R& r) -> ResultValue { return r.result.Props.OsmoticAtFieldCapacity; }},
+    {"warning", kText, [](const R& r) -> ResultValue { return std::string_view(r.result.Warning); }},
+}};
+// clang-format on
 
-std::vector<ResultColumn<R>> Columns() {
-    std::vector<ResultColumn<R>> columns = TextureColumns();
-    AppendSharedColumns(columns, {FixedTo(kConductivityDecimals), FixedTo(kLiterDecimals), FixedTo(kHourDecimals)});
-    AppendOwnColumns(columns);
-    return columns;
-}
+constexpr auto kColumns = Joined(
+    kTextureColumns,
+    SharedColumns<R>({FixedTo(kConductivityDecimals), FixedTo(kLiterDecimals), FixedTo(kHourDecimals)}),
+    kOwnColumns);
 
 }  // namespace
 
 Computed2006::Computed2006(const SoilSample2006& sample, const SoilWater2006Result& result)
     : sample(sample), result(result), props(SharedProps(result.Props)) {}
 
-std::span<const ResultColumn<Computed2006>> Model2006Columns() {
-    static const std::vector<ResultColumn<R>> columns = Columns();
-    return columns;
+std::span<const ResultColumn<Computed2006>> Model2006Columns() { return kColumns; }
+
+void AppendModel2006Row(std::string& out, const Computed2006& computed, NumberStyle style, char separator,
+                        std::size_t* classEnd) {
+    AppendResultRow<kColumns>(out, computed, style, separator, classEnd);
 }
 
 bool Model2006Results::Compute(const SampleTexts2006& texts, const SampleRules& rules, double inputLimitUm) {
@@ -111,7 +105,7 @@ bool Model2006Results::Compute(const SampleTexts2006& texts, const SampleRules& 
         problem_ = std::move(result.Refusal);
         return false;
     }
-    AppendResultRow(text_, Model2006Columns(), Computed2006(s, result), style_, separator_, &classEnd_);
+    AppendModel2006Row(text_, Computed2006(s, result), style_, separator_, &classEnd_);
     texture_ = UsedAtModelLimit(s.Clay, s.Sand, inputSand);
     warned_ = !result.Warning.empty();
     return true;

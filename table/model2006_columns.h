@@ -49,6 +49,12 @@ struct Computed2006 {
 // columns, the own columns, warning.
 std::span<const ResultColumn<Computed2006>> Model2006Columns();
 
+// Appends every column's value of computed, each after a separator, as CSV
+// (result_writer.h). classEnd, when given, receives the size of out just
+// after texture_class.
+void AppendModel2006Row(std::string& out, const Computed2006& computed, NumberStyle style, char separator,
+                        std::size_t* classEnd = nullptr);
+
 // A row's sample computed and written, one row after another.
 class Model2006Results {
 public:

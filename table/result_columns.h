@@ -20,6 +20,7 @@
 #pragma once
 
 #include <algorithm>
+#include <array>
 #include <cstddef>
 #include <span>
 #include <string>
@@ -44,7 +45,7 @@ enum class ShownAs {
 };
 
 struct Shown {
-    ShownAs as;
+    ShownAs as = ShownAs::Count;
     int decimals = 0;  // Rounded and Fixed: decimals after the mark, 0..9
 };
 
@@ -61,19 +62,30 @@ constexpr Shown FixedTo(int decimals) { return {ShownAs::Fixed, decimals}; }
 using ResultValue = std::variant<std::monostate, Extended, std::string_view>;
 
 // One column of a model's table; Record is the model's computed record.
+// The tables are constant arrays, so that a writer that walks one at compile
+// time (AppendResultRow) calls each getter directly.
 template <class Record>
 struct ResultColumn {
-    std::string name;  // exact; as shown, see ColumnName
+    std::string_view name;  // exact; as shown, see ColumnName
     Shown shown;
-    ResultValue (*value)(const Record&);  // a text value lives as long as the record
+    ResultValue (*value)(const Record&) = nullptr;  // a text value lives as long as the record
 };
+
+// A table made of parts, one after another.
+template <class T, std::size_t... N>
+constexpr std::array<T, (N + ...)> Joined(const std::array<T, N>&... parts) {
+    std::array<T, (N + ...)> all{};
+    auto next = all.begin();
+    ((next = std::copy(parts.begin(), parts.end(), next)), ...);
+    return all;
+}
 
 // The column the class columns of other systems follow.
 inline constexpr std::string_view kTextureClassColumn = "texture_class";
 
 // Where the class columns go in columns: the index just after texture_class.
 template <class Record>
-std::size_t ClassColumnsAt(std::span<const ResultColumn<Record>> columns) {
+constexpr std::size_t ClassColumnsAt(std::span<const ResultColumn<Record>> columns) {
     std::size_t at = 0;
     while (at < columns.size() && columns[at].name != kTextureClassColumn) ++at;
     return std::min(at + 1, columns.size());
@@ -81,7 +93,8 @@ std::size_t ClassColumnsAt(std::span<const ResultColumn<Record>> columns) {
 
 template <class Record>
 std::string ColumnName(const ResultColumn<Record>& column, NumberMode mode) {
-    return mode == NumberMode::AsShown && column.shown.as == ShownAs::Percent ? column.name + "_pct" : column.name;
+    const bool percent = mode == NumberMode::AsShown && column.shown.as == ShownAs::Percent;
+    return std::string(column.name) + (percent ? "_pct" : "");
 }
 
 template <class Record>

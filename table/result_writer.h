@@ -13,8 +13,8 @@
 #pragma once
 
 #include <cstddef>
-#include <span>
 #include <string>
+#include <utility>
 
 #include "table/number_style.h"
 #include "table/result_columns.h"
@@ -25,16 +25,23 @@ namespace texwater::table {
 // name as it is, any other text quoted as CSV needs, none as nothing.
 void AppendResultValue(std::string& out, const ResultValue& value, Shown shown, NumberStyle style, char separator);
 
-// Appends record's value in each of columns. classEnd, when given, receives
-// the size of out just after texture_class (where class columns go).
-template <class Record>
-void AppendResultRow(std::string& out, std::span<const ResultColumn<Record>> columns, const Record& record,
-                     NumberStyle style, char separator, std::size_t* classEnd = nullptr) {
-    const std::size_t classAt = ClassColumnsAt(columns);
-    for (std::size_t i = 0; i < columns.size(); ++i) {
-        AppendResultValue(out, columns[i].value(record), columns[i].shown, style, separator);
-        if (classEnd && i + 1 == classAt) *classEnd = out.size();
-    }
+// Appends record's value in each column of Columns, a constant table of
+// ResultColumn<Record>. The table is walked at compile time, so each getter
+// is called directly: one call through a pointer that changes target with
+// every column is mispredicted most of the time, some 40 to 50 times a row.
+// classEnd, when given, receives the size of out just after texture_class
+// (where class columns go).
+template <const auto& Columns, class Record>
+void AppendResultRow(std::string& out, const Record& record, NumberStyle style, char separator,
+                     std::size_t* classEnd = nullptr) {
+    constexpr std::size_t classAt = ClassColumnsAt<Record>(Columns);
+    const auto append = [&]<std::size_t I>() {
+        AppendResultValue(out, Columns[I].value(record), Columns[I].shown, style, separator);
+        if (classEnd && I + 1 == classAt) *classEnd = out.size();
+    };
+    [&]<std::size_t... I>(std::index_sequence<I...>) {
+        (append.template operator()<I>(), ...);
+    }(std::make_index_sequence<Columns.size()>());
 }
 
 }  // namespace texwater::table

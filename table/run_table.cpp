@@ -7,7 +7,6 @@
 #include "table/header.h"
 #include "table/model1986_columns.h"
 #include "table/model2006_columns.h"
-#include "table/result_writer.h"
 #include "table/text_util.h"
 
 namespace texwater::table {
@@ -202,7 +201,7 @@ public:
     const Columns& Of(const UsedTexture& texture) {
         Columns& c = columns_[static_cast<std::size_t>(texture.clay * 101 + texture.sand)];
         if (c.text.empty()) {
-            AppendResultRow(c.text, Model1986Columns(), Computed1986(texture), style_, sep_, &c.classEnd);
+            AppendModel1986Row(c.text, Computed1986(texture), style_, sep_, &c.classEnd);
         }
         return c;
     }

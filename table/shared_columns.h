@@ -13,10 +13,10 @@
 //              window hides it (the 2006 model refuses such samples)
 #pragma once
 
+#include <array>
 #include <cstddef>
-#include <string>
+#include <string_view>
 #include <utility>
-#include <vector>
 
 #include "table/result_columns.h"
 #include "model/shown_quantities.h"
@@ -31,26 +31,30 @@ struct SharedShown {
     Shown hours;         // drainage_h
 };
 
+// The tension profile's columns by row: 15 kPa apart from 15 kPa.
+inline constexpr std::array<std::string_view, kTensionRows> kWaterColumns = {
+    "water_15",  "water_30",  "water_45",  "water_60",  "water_75",  "water_90",  "water_105", "water_120",
+    "water_135", "water_150", "water_165", "water_180", "water_195", "water_210", "water_225"};
+inline constexpr std::array<std::string_view, kTensionRows> kAirColumns = {
+    "air_15",  "air_30",  "air_45",  "air_60",  "air_75",  "air_90",  "air_105", "air_120",
+    "air_135", "air_150", "air_165", "air_180", "air_195", "air_210", "air_225"};
+
 // water_15 .. water_225, then air_15 .. air_225, of Record::props.Rows.
 template <class Record, std::size_t... Row>
-void AppendTensionColumns(std::vector<ResultColumn<Record>>& columns, std::index_sequence<Row...>) {
-    // Named by tension, kPa: the profile's rows lie 15 kPa apart from 15 kPa.
-    const auto name = [](const char* kind, std::size_t row) { return kind + std::to_string(15 * (row + 1)); };
-    (columns.push_back(
-         {name("water_", Row), kPercent, [](const Record& r) -> ResultValue { return r.props.Rows[Row].Water; }}),
-     ...);
-    (columns.push_back(
-         {name("air_", Row), kPercent, [](const Record& r) -> ResultValue { return r.props.Rows[Row].Air; }}),
-     ...);
+constexpr std::array<ResultColumn<Record>, 2 * sizeof...(Row)> TensionColumns(std::index_sequence<Row...>) {
+    return {{
+        {kWaterColumns[Row], kPercent, [](const Record& r) -> ResultValue { return r.props.Rows[Row].Water; }}...,
+        {kAirColumns[Row], kPercent, [](const Record& r) -> ResultValue { return r.props.Rows[Row].Air; }}...,
+    }};
 }
 
-// Appends the shared columns of Record, whose member props is the 1986
-// model's record or one formed as it (the 2006 model's).
+// The shared columns of Record, whose member props is the 1986 model's
+// record or one formed as it (the 2006 model's).
 template <class Record>
-void AppendSharedColumns(std::vector<ResultColumn<Record>>& columns, const SharedShown& shown) {
+constexpr auto SharedColumns(const SharedShown& shown) {
     using R = Record;
     // clang-format off
-    columns.insert(columns.end(), {
+    const std::array<ResultColumn<R>, 8> soil = {{
         {"saturation", kPercent, [](const R& r) -> ResultValue { return r.props.Saturation; }},
         {"field_capacity", kPercent, [](const R& r) -> ResultValue { return r.props.FieldCapacity; }},
         {"wilting_point", kPercent, [](const R& r) -> ResultValue { return r.props.WiltingPoint; }},
@@ -68,9 +72,9 @@ void AppendSharedColumns(std::vector<ResultColumn<Record>>& columns, const Share
              if (!DrainageShown(r.props)) return {};
              return DrainageHours(r.props);
          }},
-    });
+    }};
     // clang-format on
-    AppendTensionColumns(columns, std::make_index_sequence<kTensionRows>());
+    return Joined(soil, TensionColumns<R>(std::make_index_sequence<kTensionRows>()));
 }
 
 }  // namespace texwater::table
