@@ -59,7 +59,8 @@ std::vector<PlotDot> PlotSamples::Dots() const {
     }
     // A fixed order, so the same table always gives the same file.
     std::sort(dots.begin(), dots.end(), [](const PlotDot& a, const PlotDot& b) {
-        return std::tie(a.clay, a.sand, a.textureClass, a.group) < std::tie(b.clay, b.sand, b.textureClass, b.group);
+        return std::tie(a.clay, a.sand, a.textureClass, a.group) <
+               std::tie(b.clay, b.sand, b.textureClass, b.group);
     });
     return dots;
 }
@@ -67,15 +68,19 @@ std::vector<PlotDot> PlotSamples::Dots() const {
 void AddToPlot(PlotSamples& samples, ClassSystem system, double inputLimitUm, const UsedTexture& texture,
                std::string_view group) {
     if (system == ClassSystem::Usda) {
-        samples.Add(texture.clay, texture.sand, static_cast<int>(TextureClassOf(texture.clay, texture.sand)), group);
+        samples.Add(texture.clay, texture.sand, static_cast<int>(TextureClassOf(texture.clay, texture.sand)),
+                    group);
         return;
     }
-    samples.Add(texture.clayValue, SandAtSystemLimit(system, texture.clayValue, texture.sandValue, inputLimitUm),
+    samples.Add(texture.clayValue,
+                SandAtSystemLimit(system, texture.clayValue, texture.sandValue, inputLimitUm),
                 SampleClass(system, texture.clayValue, texture.sandValue, inputLimitUm), group);
 }
 
-std::string PlotSvg(ClassSystem system, const PlotSamples& samples, const std::string& title, double inputLimitUm) {
-    const PlotTitle heading{title, samples.Plotted(), samples.LeftOut(), inputLimitUm, samples.WithoutTexture()};
+std::string PlotSvg(ClassSystem system, const PlotSamples& samples, const std::string& title,
+                    double inputLimitUm) {
+    const PlotTitle heading{title, samples.Plotted(), samples.LeftOut(), inputLimitUm,
+                            samples.WithoutTexture()};
     return TrianglePlotSvg(system, samples.Dots(), heading, samples.Groups());
 }
 

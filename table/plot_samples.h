@@ -67,6 +67,7 @@ void AddToPlot(PlotSamples& samples, ClassSystem system, double inputLimitUm, co
                std::string_view group = {});
 
 // The SVG of the plot of samples in system, under title ("": none).
-std::string PlotSvg(ClassSystem system, const PlotSamples& samples, const std::string& title, double inputLimitUm);
+std::string PlotSvg(ClassSystem system, const PlotSamples& samples, const std::string& title,
+                    double inputLimitUm);
 
 }  // namespace texwater::table

@@ -171,14 +171,16 @@ bool WithoutTexture(const CsvRecord& record, const InputHeader& header) {
 
 // The column settings.plotGroupColumn names (blanks around and ASCII case
 // aside, as --clay COLUMN), or nullopt when none is named.
-std::optional<std::size_t> PlotGroupColumn(const InputHeader& header, const TableSettings& settings, long line) {
+std::optional<std::size_t> PlotGroupColumn(const InputHeader& header, const TableSettings& settings,
+                                           long line) {
     const std::string& given = settings.plotGroupColumn;
     if (given.empty()) return std::nullopt;
     for (std::size_t i = 0; i < header.names.size(); ++i) {
         if (SameIgnoringAsciiCase(Trimmed(header.names[i]), Trimmed(given))) return i;
     }
-    throw InputError("the header has no column \"" + given + "\" (" + settings.words->Name(Setting::PlotGroup) + ")",
-                     line);
+    throw InputError(
+        "the header has no column \"" + given + "\" (" + settings.words->Name(Setting::PlotGroup) + ")",
+        line);
 }
 
 // The result columns of a row (each after a separator), or why it has none.
@@ -361,7 +363,8 @@ TableCounts RunTable(ByteSource& source, TextSink& sink, const TableSettings& se
     const SampleRules rules{settings.scale, settings.normalize, sep != ',', settings.words};
 
     if (byteOrderMark) sink.Write(kUtf8ByteOrderMark);
-    const std::optional<std::size_t> groupColumn = plot ? PlotGroupColumn(header, settings, record.line) : std::nullopt;
+    const std::optional<std::size_t> groupColumn =
+        plot ? PlotGroupColumn(header, settings, record.line) : std::nullopt;
     if (groupColumn) plot->GroupBy(header.names[*groupColumn]);
     RowComputer computer(settings, header, style, sep, rules);
     TableWriter table(sink, header, computer.ResultNames(), settings.classes, sep, lineEnd);
@@ -372,8 +375,9 @@ TableCounts RunTable(ByteSource& source, TextSink& sink, const TableSettings& se
         const RowResults results = computer.Of(row);
         if (plot) {
             if (results.texture) {
-                const std::string_view group =
-                    groupColumn && *groupColumn < row.count ? Trimmed(row.Field(*groupColumn)) : std::string_view();
+                const std::string_view group = groupColumn && *groupColumn < row.count
+                                                   ? Trimmed(row.Field(*groupColumn))
+                                                   : std::string_view();
                 AddToPlot(*plot, settings.plotSystem, settings.classes.inputLimitUm, *results.texture, group);
             } else if (WithoutTexture(row, header)) {
                 plot->AddWithoutTexture();

@@ -36,7 +36,7 @@ struct PlotDot {
     double clay, sand;  // percent; sand at the system's limit
     std::int64_t count;  // samples at this texture in this class (and group), >= 1
     int textureClass;    // the class the table gives them
-    int group = -1;      // index into PlotGroups::values, kGroupColours for the other values; -1 without groups
+    int group = -1;  // index into PlotGroups::values, kGroupColours for the other values; -1 without groups
 };
 
 struct PlotTitle {

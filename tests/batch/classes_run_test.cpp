@@ -131,11 +131,12 @@ TEST(PlotRun, LegendCountsAreTheTablesAndTheTitleCountsTheRows) {
 // column's values with their own legend, and a column the header lacks.
 TEST(PlotRun, TitleAndGroupsFromTheCommandLine) {
     ScratchDir dir;
-    WriteFile(dir / "samples.csv",
-              "Site,depth,clay,sand\nN & S,0-10,20,40\nN & S,10-30,22,38\nEast,0-10,30,30\nEast,,30,30\n,,5,90\n");
+    WriteFile(
+        dir / "samples.csv",
+        "Site,depth,clay,sand\nN & S,0-10,20,40\nN & S,10-30,22,38\nEast,0-10,30,30\nEast,,30,30\n,,5,90\n");
     const fs::path svg = dir / "plot.svg";
-    const BatchRun run = RunProgram({"--plot", svg, "--plot-title", "Lab <A> & field", "--plot-group", "site",
-                                     dir / "samples.csv"});
+    const BatchRun run = RunProgram(
+        {"--plot", svg, "--plot-title", "Lab <A> & field", "--plot-group", "site", dir / "samples.csv"});
     ASSERT_EQ(run.exitCode, 0) << run.err;
     ASSERT_EQ(XmlProblems(svg), "");
     EXPECT_EQ(XPathText(svg, "string(//*[@id='title'])"), "Lab <A> & field");

@@ -25,7 +25,8 @@ std::string SystemName(const ::testing::TestParamInfo<ClassSystem>& info) {
 
 class TrianglePlot : public ::testing::TestWithParam<ClassSystem> {
 protected:
-    QImage Draw(const std::vector<PlotDot>& dots, const PlotTitle& title = {"Soil texture of samples.csv", 0, 0, 50},
+    QImage Draw(const std::vector<PlotDot>& dots,
+                const PlotTitle& title = {"Soil texture of samples.csv", 0, 0, 50},
                 const PlotGroups* groups = nullptr) {
         WriteFile(svg_, TrianglePlotSvg(GetParam(), dots, title, groups));
         EXPECT_EQ(XmlProblems(svg_), "");
@@ -126,7 +127,8 @@ TEST_P(TrianglePlot, DotsOfKnownTexturesSitAtTheirPixelInTheirClassOrGroupColour
         ASSERT_GT(dots.size(), 60u);
         PlotGroups groups{"site", {}, 3};
         for (int g = 0; g < kGroupColours; ++g) groups.values.push_back("site " + std::to_string(g));
-        const QImage image = Draw(dots, {"Soil texture of samples.csv", 0, 0, 50}, grouped ? &groups : nullptr);
+        const QImage image =
+            Draw(dots, {"Soil texture of samples.csv", 0, 0, 50}, grouped ? &groups : nullptr);
         ASSERT_FALSE(image.isNull());
         for (const PlotDot& dot : dots) {
             const PlotPoint p = PointOfTexture(dot.clay, dot.sand);
@@ -140,7 +142,8 @@ TEST_P(TrianglePlot, DotsOfKnownTexturesSitAtTheirPixelInTheirClassOrGroupColour
 
 // Distance of p from the triangle's nearest side.
 double DistanceToTriangle(PlotPoint p) {
-    return std::min({DistanceToSegment(p, kSandCorner, kSiltCorner), DistanceToSegment(p, kSiltCorner, kClayCorner),
+    return std::min({DistanceToSegment(p, kSandCorner, kSiltCorner),
+                     DistanceToSegment(p, kSiltCorner, kClayCorner),
                      DistanceToSegment(p, kClayCorner, kSandCorner)});
 }
 
@@ -169,7 +172,8 @@ TEST_P(TrianglePlot, TickLabelsLieBeyondTheReachOfDotsOnTheSides) {
             const double away = DistanceToTriangle(centre);
             if (away < tickReach || away > kDotMaxRadius) continue;
             if ((bare.pixel(x, y) | 0xFF000000u) != 0xFFFFFFFFu && ++notWhite <= 5) {
-                ADD_FAILURE() << "pixel " << x << "," << y << ", " << away << " from the triangle, is not white";
+                ADD_FAILURE() << "pixel " << x << "," << y << ", " << away
+                              << " from the triangle, is not white";
             }
             reached += (covered.pixel(x, y) | 0xFF000000u) != 0xFFFFFFFFu;
         }
@@ -192,7 +196,8 @@ TEST_P(TrianglePlot, LegendCountsEachClassAndTitleNamesInputAndCounts) {
             total += count;
         }
     }
-    WriteFile(svg_, TrianglePlotSvg(system, dots, {DefaultPlotTitle("lab & field <2026>.csv"), total, 7, 50}));
+    WriteFile(svg_,
+              TrianglePlotSvg(system, dots, {DefaultPlotTitle("lab & field <2026>.csv"), total, 7, 50}));
     ASSERT_EQ(XmlProblems(svg_), "");
     for (int k = 0; k < ClassCount(system); ++k) {
         EXPECT_EQ(CountFromText(XPathText(svg_, "string(//*[@id='count-" + std::to_string(k) + "'])")), expected[k])
@@ -226,7 +231,8 @@ TEST_P(TrianglePlot, GroupLegendCountsEachValueAndShortensLongOnes) {
         dots.push_back({20, 40, g + 1, ClassOf(GetParam(), 20, 40), g});
         dots.push_back({30, 30, 100, ClassOf(GetParam(), 30, 30), g});
     }
-    PlotGroups groups{"Horizon & depth <cm>", {"A & B", "", "\"quoted\" 'value'", "x<y>z", std::string(40, 'w')}, 0};
+    PlotGroups groups{
+        "Horizon & depth <cm>", {"A & B", "", "\"quoted\" 'value'", "x<y>z", std::string(40, 'w')}, 0};
     groups.values.resize(kGroupColours, "more");
     groups.otherValues = 1234;
     WriteFile(svg_, TrianglePlotSvg(GetParam(), dots, {"Grouped", 0, 0, 50}, &groups));
@@ -238,9 +244,11 @@ TEST_P(TrianglePlot, GroupLegendCountsEachValueAndShortensLongOnes) {
         EXPECT_EQ(XPathText(svg_, "string(//*[@id='group-" + std::to_string(g) + "'])"), kShown[g]);
     }
     EXPECT_EQ(XPathText(svg_, "string(//*[@id='group-" + std::to_string(kGroupColours) + "'])"),
-              "1\xE2\x80\x89" "234 other values");
+              "1\xE2\x80\x89"
+              "234 other values");
     for (int g = 0; g <= kGroupColours; ++g) {
-        EXPECT_EQ(CountFromText(XPathText(svg_, "string(//*[@id='group-count-" + std::to_string(g) + "'])")), g + 101)
+        EXPECT_EQ(CountFromText(XPathText(svg_, "string(//*[@id='group-count-" + std::to_string(g) + "'])")),
+                  g + 101)
             << "group " << g;
     }
 }
@@ -260,13 +268,15 @@ TEST(TrianglePlotFile, WellFormedWhateverTheInputIsCalled) {
         // The name as the input's, in a title of one's own, and as a group.
         const PlotGroups groups{name, {name}, 0};
         const std::vector<PlotDot> dot = {{20, 40, 1, ClassOf(ClassSystem::Ka5, 20, 40), 0}};
-        WriteFile(dir / "plot.svg", TrianglePlotSvg(ClassSystem::Ka5, dot, {DefaultPlotTitle(name), 1, 1, 63}));
+        WriteFile(dir / "plot.svg",
+                  TrianglePlotSvg(ClassSystem::Ka5, dot, {DefaultPlotTitle(name), 1, 1, 63}));
         EXPECT_EQ(XmlProblems(dir / "plot.svg"), "") << name;
         WriteFile(dir / "plot.svg", TrianglePlotSvg(ClassSystem::Ka5, dot, {name, 1, 1, 63}, &groups));
         EXPECT_EQ(XmlProblems(dir / "plot.svg"), "") << name << " as title and group";
     }
     EXPECT_EQ(XPathText(dir / "plot.svg", "string(//*[@id='title'])"), "") << "an empty title: no title line";
-    WriteFile(dir / "plot.svg", TrianglePlotSvg(ClassSystem::Usda, {}, {DefaultPlotTitle(kNames[3]), 0, 0, 50}));
+    WriteFile(dir / "plot.svg",
+              TrianglePlotSvg(ClassSystem::Usda, {}, {DefaultPlotTitle(kNames[3]), 0, 0, 50}));
     EXPECT_EQ(XPathText(dir / "plot.svg", "string(//*[@id='title'])"), "Soil texture of Bodenproben M\xC3\xBCnchen.csv");
 }
 

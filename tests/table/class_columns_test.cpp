@@ -131,7 +131,7 @@ TEST(PlotSamples, GroupsInTheOrderMetTheFirstTenEachAColourTheRestTogether) {
     samples.Add(20, 40, 3, "B");
     samples.Add(20, 40, 3, "A");  // the same texture in another group: a dot of its own
     samples.Add(20, 40, 3, "B");
-    samples.Add(30, 30, 3, "");   // no value: a group of its own
+    samples.Add(30, 30, 3, "");  // no value: a group of its own
     for (int i = 0; i < 12; ++i) samples.Add(10, 80, 9, "site " + std::to_string(i));
     const PlotGroups* groups = samples.Groups();
     ASSERT_NE(groups, nullptr);
@@ -168,7 +168,9 @@ TEST(PlotSamples, TheSameSamplesInAnotherOrderGiveTheSameFile) {
     backward.Add(0, 0, 0, "a");  // the groups met in the same order
     backward.Add(0, 0, 0, "b");
     for (int clay = 0; clay <= 100; ++clay) {
-        for (int sand = 0; clay + sand <= 100; sand += 7) forward.Add(clay, sand, ClassOf(S::Ka5, clay, sand), clay % 2 ? "b" : "a");
+        for (int sand = 0; clay + sand <= 100; sand += 7) {
+            forward.Add(clay, sand, ClassOf(S::Ka5, clay, sand), clay % 2 ? "b" : "a");
+        }
     }
     for (int clay = 100; clay >= 0; --clay) {
         for (int sand = 100 - clay; sand >= 0; --sand) {
@@ -188,11 +190,11 @@ TEST(PlotSamples, GatheredByTheEngine) {
         "1,north,20,40,40\n"
         "2,south,30,30,40\n"
         "3,north,20,40,40\n"
-        "4,north,,,\n"          // no texture at all
-        "5,south,NA,n/a,\n"     // no texture, in words
-        "6,south,,40,\n"        // half a texture: an error
-        "7,south,70,40,\n"      // an error
-        "8,east\n";             // too few fields: an error
+        "4,north,,,\n"       // no texture at all
+        "5,south,NA,n/a,\n"  // no texture, in words
+        "6,south,,40,\n"     // half a texture: an error
+        "7,south,70,40,\n"   // an error
+        "8,east\n";          // too few fields: an error
     TableSettings settings;
     settings.plotGroupColumn = "site";
     MemorySource source(input);

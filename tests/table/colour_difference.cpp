@@ -68,8 +68,8 @@ double Ciede2000(const Lab& first, const Lab& second) {
     const double lMean = (first.l + second.l) / 2, cMean = (cp1 + cp2) / 2;
     double hMean = hp1 + hp2;
     if (cp1 * cp2 != 0) {
-        if (std::abs(hp1 - hp2) <= 180) hMean = (hp1 + hp2) / 2;
-        else hMean = (hp1 + hp2 < 360) ? (hp1 + hp2 + 360) / 2 : (hp1 + hp2 - 360) / 2;
+        const bool near = std::abs(hp1 - hp2) <= 180;  // else the mean lies across 0/360 degrees
+        hMean = near ? (hp1 + hp2) / 2 : (hp1 + hp2 < 360) ? (hp1 + hp2 + 360) / 2 : (hp1 + hp2 - 360) / 2;
     }
     const double t = 1 - 0.17 * std::cos(Radians(hMean - 30)) + 0.24 * std::cos(Radians(2 * hMean)) +
                      0.32 * std::cos(Radians(3 * hMean + 6)) - 0.20 * std::cos(Radians(4 * hMean - 63));

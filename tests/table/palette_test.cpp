@@ -82,7 +82,8 @@ std::set<std::pair<int, int>> NeighbouringClasses(ClassSystem system) {
         const double nClay = -dSand / length * 0.01, nSand = dClay / length * 0.01;
         for (int i = 1; i < 10; ++i) {
             const double clay = line.From.Clay + dClay * i / 10, sand = line.From.Sand + dSand * i / 10;
-            const int a = ClassOf(system, clay + nClay, sand + nSand), b = ClassOf(system, clay - nClay, sand - nSand);
+            const int a = ClassOf(system, clay + nClay, sand + nSand),
+                      b = ClassOf(system, clay - nClay, sand - nSand);
             if (a != b) pairs.insert(std::minmax(a, b));
         }
     }
@@ -98,11 +99,14 @@ class Palette : public ::testing::TestWithParam<ClassSystem> {};
 TEST_P(Palette, NeighbouringRegionsAndLegendRowsClearlyApart) {
     const ClassSystem system = GetParam();
     std::set<std::pair<int, int>> pairs = NeighbouringClasses(system);
-    ASSERT_GE(pairs.size(), static_cast<std::size_t>(ClassCount(system) - 1)) << "every class has a neighbour";
+    ASSERT_GE(pairs.size(), static_cast<std::size_t>(ClassCount(system) - 1))
+        << "every class has a neighbour";
     for (int k = 0; k + 1 < ClassCount(system); ++k) pairs.insert({k, k + 1});  // legend rows
     for (const auto& [a, b] : pairs) {
-        const std::string which = std::string(ClassName(system, a)) + " / " + std::string(ClassName(system, b));
-        EXPECT_GE(DeltaE(ClassFill(system, a), ClassFill(system, b)), kNeighbourMinDeltaE) << "fills " << which;
+        const std::string which =
+            std::string(ClassName(system, a)) + " / " + std::string(ClassName(system, b));
+        EXPECT_GE(DeltaE(ClassFill(system, a), ClassFill(system, b)), kNeighbourMinDeltaE)
+            << "fills " << which;
         EXPECT_GE(DeltaE(ClassInk(system, a), ClassInk(system, b)), kNeighbourMinDeltaE) << "dots " << which;
     }
 }
@@ -110,7 +114,8 @@ TEST_P(Palette, NeighbouringRegionsAndLegendRowsClearlyApart) {
 TEST_P(Palette, EveryClassApartAndItsDotsStandOutOnItsRegion) {
     const ClassSystem system = GetParam();
     for (int a = 0; a < ClassCount(system); ++a) {
-        EXPECT_GE(DeltaE(ClassInk(system, a), ClassFill(system, a)), kDotOnFillMinDeltaE) << ClassName(system, a);
+        EXPECT_GE(DeltaE(ClassInk(system, a), ClassFill(system, a)), kDotOnFillMinDeltaE)
+            << ClassName(system, a);
         for (int b = a + 1; b < ClassCount(system); ++b) {
             EXPECT_GE(DeltaE(ClassFill(system, a), ClassFill(system, b)), kAnyPairMinDeltaE)
                 << ClassName(system, a) << " / " << ClassName(system, b);
