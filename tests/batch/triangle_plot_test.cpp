@@ -234,7 +234,7 @@ TEST_P(TrianglePlot, GroupLegendCountsEachValueAndShortensLongOnes) {
     PlotGroups groups{
         "Horizon & depth <cm>", {"A & B", "", "\"quoted\" 'value'", "x<y>z", std::string(40, 'w')}, 0};
     groups.values.resize(kGroupColours, "more");
-    groups.otherValues = 1234;
+    groups.otherValues = 12345;
     WriteFile(svg_, TrianglePlotSvg(GetParam(), dots, {"Grouped", 0, 0, 50}, &groups));
     ASSERT_EQ(XmlProblems(svg_), "");
     EXPECT_EQ(XPathText(svg_, "string(//*[@id='group-column'])"), "Horizon & depth <cm>");
@@ -244,8 +244,7 @@ TEST_P(TrianglePlot, GroupLegendCountsEachValueAndShortensLongOnes) {
         EXPECT_EQ(XPathText(svg_, "string(//*[@id='group-" + std::to_string(g) + "'])"), kShown[g]);
     }
     EXPECT_EQ(XPathText(svg_, "string(//*[@id='group-" + std::to_string(kGroupColours) + "'])"),
-              "1\xE2\x80\x89"
-              "234 other values");
+              "12\xE2\x80\x89" "345 other values");
     for (int g = 0; g <= kGroupColours; ++g) {
         EXPECT_EQ(CountFromText(XPathText(svg_, "string(//*[@id='group-count-" + std::to_string(g) + "'])")),
                   g + 101)
