@@ -94,7 +94,7 @@ PlotPoint Offset(PlotPoint p, double dx, double dy) { return {p.x + dx, p.y + dy
 // CIEDE2000 difference between neighbouring regions and neighbouring
 // legend rows, and kept them pastel (the palette test holds them to it).
 // Fills stay light (CIELAB L* 70..94) so that dark names and outlined dots
-// read on every one; a dot's ink is its fill's hue, 40 L* darker.
+// read on every one; a dot's ink is its fill's hue, darker (L* 30..52).
 struct ClassColours {
     Rgb fill, ink;
 };
