@@ -1,8 +1,9 @@
 // The triangle plot, drawn by rsvg-convert and looked at pixel by pixel:
 // every pixel in a class's fill colour lies where the model gives that
 // class, dots of known textures sit at their pixel in their class's (or
-// group's) colour, the tick labels lie beyond the reach of dots on the
-// sides, the legends count what they were given, and the file is
+// group's) colour, class names stay readable over dense dots, the tick
+// labels lie beyond the reach of dots on the sides, the legends count what
+// they were given, and the file is
 // well-formed XML whatever the input's name, title and group values.
 #include <gtest/gtest.h>
 
@@ -137,6 +138,35 @@ TEST_P(TrianglePlot, DotsOfKnownTexturesSitAtTheirPixelInTheirClassOrGroupColour
                 << "clay " << dot.clay << ", sand " << dot.sand << ": " << ClassName(system, dot.textureClass)
                 << (grouped ? ", group " + std::to_string(dot.group) : std::string());
         }
+    }
+}
+
+TEST_P(TrianglePlot, ClassNamesStayReadableOverDenseDots) {
+    // Large dots at every whole-percent texture cover the triangle in dark
+    // inks; only a name drawn over them, on its light halo, brings light
+    // pixels back, around dark letters.
+    const ClassSystem system = GetParam();
+    std::vector<PlotDot> everywhere;
+    for (int clay = 0; clay <= 100; ++clay) {
+        for (int sand = 0; clay + sand <= 100; ++sand) {
+            everywhere.push_back({double(clay), double(sand), 100, ClassOf(system, clay, sand)});
+        }
+    }
+    const QImage image = Draw(everywhere);
+    ASSERT_FALSE(image.isNull());
+    for (int k = 0; k < ClassCount(system); ++k) {
+        const TexturePoint at = LabelPoint(system, k);
+        const PlotPoint centre = PointOfTexture(at.Clay, at.Sand);
+        int light = 0, dark = 0;
+        for (int y = static_cast<int>(centre.y) - 6; y <= static_cast<int>(centre.y) + 6; ++y) {
+            for (int x = static_cast<int>(centre.x) - 8; x <= static_cast<int>(centre.x) + 8; ++x) {
+                const QColor c(image.pixel(x, y));
+                light += std::min({c.red(), c.green(), c.blue()}) >= 200;
+                dark += std::max({c.red(), c.green(), c.blue()}) <= 60;
+            }
+        }
+        EXPECT_GT(light, 20) << ClassName(system, k) << ": the halo";
+        EXPECT_GT(dark, 10) << ClassName(system, k) << ": the letters";
     }
 }
 
