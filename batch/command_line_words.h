@@ -14,6 +14,7 @@ public:
             case table::Setting::Normalize: return "--normalize";
             case table::Setting::OrganicCarbon: return "--om-from-oc";
             case table::Setting::Encoding: return "--encoding";
+            case table::Setting::PlotGroup: return "--plot-group";
             case table::Setting::Column: break;
         }
         return "--" + std::string(quantity);

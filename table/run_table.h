@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "table/class_columns.h"
@@ -32,6 +33,7 @@ struct TableSettings {
     std::optional<char> decimal;  // the decimal mark written; nullopt: as the input's
     ClassChoice classes;          // class columns and the input's sand limit
     ClassSystem plotSystem = ClassSystem::Usda;  // the classes a plot is gathered for
+    std::string plotGroupColumn;                 // the column whose values colour a plot's dots; "": none
     const SettingWords* words = &PlainSettingWords();  // how messages name settings
 };
 
@@ -62,7 +64,8 @@ public:
 // Reads CSV from source and writes the table to sink; each bad row goes to
 // report with its line, then the counts. Throws InputError when the input
 // cannot be read on. plot, when given, gathers every row for the plot of
-// settings.plotSystem.
+// settings.plotSystem, grouped by settings.plotGroupColumn when named (an
+// InputError when the header has no such column).
 TableCounts RunTable(ByteSource& source, TextSink& sink, const TableSettings& settings, RowReport& report,
                      PlotSamples* plot = nullptr);
 

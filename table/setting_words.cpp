@@ -12,6 +12,7 @@ public:
             case Setting::Normalize: return "the normalize setting";
             case Setting::OrganicCarbon: return "the organic-carbon setting";
             case Setting::Encoding: return "the encoding setting";
+            case Setting::PlotGroup: return "the plot group setting";
             case Setting::Column: break;
         }
         return "the " + std::string(quantity) + " column setting";

@@ -14,6 +14,7 @@ enum class Setting {
     OrganicCarbon,  // read organic matter as 1.724 x organic carbon
     Encoding,       // the input's character encoding
     Column,         // the column of one quantity, named in the call
+    PlotGroup,      // the column whose values colour the plot's dots
 };
 
 class SettingWords {
