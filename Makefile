@@ -5,6 +5,8 @@
 #                 and UndefinedBehaviorSanitizer (that part alone: make test-sanitize)
 #   make package  install what is missing, build in Release, make the Debian package
 #                 build/texwater_<version>_<arch>.deb
+#   make web      install what is missing, build the page's WebAssembly module with
+#                 emscripten (in build/web-build) into build/web/
 BUILD_DIR ?= build
 BUILD_TYPE ?= RelWithDebInfo
 CMAKE_FLAGS ?=
@@ -24,7 +26,7 @@ SANITIZER_ENV := ASAN_OPTIONS=detect_leaks=1:strict_string_checks=1 \
 TEST_JOBS ?= $(shell nproc)
 CTEST := ctest --output-on-failure --timeout 900 -j$(TEST_JOBS)
 
-.PHONY: all deps configure build run test test-sanitize package bench clean
+.PHONY: all deps configure build run test test-sanitize package bench web clean
 
 all: build
 
@@ -81,6 +83,12 @@ package: deps
 	mkdir -p $(BUILD_DIR)
 	cp $(PACKAGE_DIR)/deb/*.deb $(BUILD_DIR)/
 	@ls $(PACKAGE_DIR)/deb/*.deb | sed 's|.*/|made $(BUILD_DIR)/|'
+
+# The page's WebAssembly module: the native build's target web configures
+# and builds an emscripten build of its own in $(BUILD_DIR)/web-build
+# (emcmake) and copies the module to $(BUILD_DIR)/web/.
+web: configure
+	cmake --build $(BUILD_DIR) --target web
 
 # Every benchmark program that was built, then the start-up script (in its own Xvfb).
 bench: build
