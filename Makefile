@@ -59,13 +59,14 @@ test: build
 
 # Left out: tests in a real X server (e2e, x11), under valgrind, of the heap
 # held (memory: the sanitizers' allocator leaves mallinfo2() empty), and the
-# package, which is never made of a sanitizer build. Nothing runs benchmarks
-# there, so none are built.
+# package, which is never made of a sanitizer build, and the web suite, whose
+# subject is the WebAssembly module (a build of its own, which the sanitizers
+# do not change). Nothing runs benchmarks there, so none are built.
 test-sanitize: deps
 	cmake -S . -B $(SANITIZE_DIR) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTEXWATER_SANITIZE=ON \
 	  -DCMAKE_DISABLE_FIND_PACKAGE_benchmark=ON $(CMAKE_FLAGS)
 	$(SANITIZER_ENV) cmake --build $(SANITIZE_DIR)
-	cd $(SANITIZE_DIR) && $(SANITIZER_ENV) $(CTEST) -LE 'e2e|x11|valgrind|memory|package'
+	cd $(SANITIZE_DIR) && $(SANITIZER_ENV) $(CTEST) -LE 'e2e|x11|valgrind|memory|package|web'
 
 # The Debian package (CPack, DEB generator) of a Release build without the
 # tests, copied to $(BUILD_DIR)/. It is compiled and linked with the flags of
