@@ -7,6 +7,7 @@
 #include "table/class_columns.h"
 #include "table/result_writer.h"
 #include "table/shared_columns.h"
+#include "table/text_util.h"
 #include "model/extended.h"
 #include "model/texture_class.h"
 
@@ -92,21 +93,23 @@ void AppendModel2006Row(std::string& out, const Computed2006& computed, NumberSt
 bool Model2006Results::Compute(const SampleTexts2006& texts, const SampleRules& rules, double inputLimitUm) {
     text_.clear();
     warned_ = false;
-    auto sample = CheckSample2006(texts, rules);
-    if (auto* problem = std::get_if<std::string>(&sample)) {
+    auto checked = CheckSample2006(texts, rules, inputLimitUm);
+    if (auto* problem = std::get_if<std::string>(&checked)) {
         problem_ = std::move(*problem);
         return false;
     }
-    SoilSample2006& s = std::get<SoilSample2006>(sample);
-    const double inputSand = s.Sand;
-    s.Sand = SandAtSystemLimit(ClassSystem::Usda, s.Clay, inputSand, inputLimitUm);
+    const Sample2006& sample = std::get<Sample2006>(checked);
+    const SoilSample2006& s = sample.sample;
     SoilWater2006Result result = ComputeSoilWater2006(s);
     if (!result.IsComputed()) {
-        problem_ = std::move(result.Refusal);
+        problem_ = sample.Said(std::move(result.Refusal));
+        Join(problem_, sample.warning);  // a value in another unit may be why
         return false;
     }
+    result.Warning = sample.Said(std::move(result.Warning));
+    Join(result.Warning, sample.warning);
     AppendModel2006Row(text_, Computed2006(s, result), style_, separator_, &classEnd_);
-    texture_ = UsedAtModelLimit(s.Clay, s.Sand, inputSand);
+    texture_ = UsedAtModelLimit(s.Clay, s.Sand, sample.inputSand);
     warned_ = !result.Warning.empty();
     return true;
 }
