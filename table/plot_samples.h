@@ -41,10 +41,9 @@ private:
     std::int64_t plotted_ = 0, leftOut_ = 0;
 };
 
-// Adds a computed sample to the plot of system: for USDA the texture the
-// model used (the one texture_class names), for the others the input's own
-// texture (its sand at inputLimitUm) at the system's limit (the one its
-// class column names), with that class.
+// Adds a computed sample to the plot of system: the input's own texture (its
+// sand at inputLimitUm) at the system's limit, as measured, not rounded (the
+// one texture_class or the class column names), with that class.
 void AddToPlot(PlotSamples& samples, ClassSystem system, double inputLimitUm, const UsedTexture& texture);
 
 // The SVG of the plot of samples in system, titled with inputName.

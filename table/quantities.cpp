@@ -11,6 +11,10 @@ namespace texwater::table {
 namespace {
 
 constexpr std::size_t kClosestShown = 3;
+// An alias at least this long found inside a column name ("Teneur argile")
+// ranks the column first among the closest; shorter ones ("ton") would be
+// found by chance ("cotton").
+constexpr std::size_t kHeldAliasLength = 4;
 
 bool NamesQuantity(std::string_view name, const Quantity& quantity) {
     if (name == quantity.name) return true;
@@ -62,7 +66,10 @@ std::string Closest(const std::vector<std::string>& names, const Quantity& quant
                                        [&](const Quantity& q) { return Matches(names[i], q); });
         if (other) continue;  // another quantity's column
         const std::string name = MatchedName(names[i]);
-        const bool holds = name.find(quantity.name) != std::string::npos;
+        const bool holds = name.find(quantity.name) != std::string::npos ||
+                           std::any_of(quantity.aliases.begin(), quantity.aliases.end(), [&](std::string_view alias) {
+                               return alias.size() >= kHeldAliasLength && name.find(alias) != std::string::npos;
+                           });
         scored.emplace_back(holds ? 0 : 1 + EditDistance(name, quantity.name), i);
     }
     std::stable_sort(scored.begin(), scored.end());
@@ -105,9 +112,14 @@ Unit UnitOfColumn(const std::string& columnName, std::string_view text, const Qu
                      line);
 }
 
-// The quantities a header without clay or sand should name as well, when
-// the table has them: silt and the organic matter or carbon not found.
-bool ListedWhenMissing(std::size_t q) { return q == kSilt || q == kOrganicMatter || q == kOrganicCarbon; }
+// The optional quantities a header without clay or sand should name as
+// well, when the table has them: silt, and organic matter or carbon when
+// neither has a column.
+bool ListedWhenMissing(std::size_t q, const QuantityColumns& found) {
+    const auto has = [&](std::size_t other) { return other < found.columns.size() && found.columns[other]; };
+    if (q == kSilt) return true;
+    return (q == kOrganicMatter || q == kOrganicCarbon) && !has(kOrganicMatter) && !has(kOrganicCarbon);
+}
 
 }  // namespace
 
@@ -135,7 +147,8 @@ QuantityColumns FindQuantityColumns(const std::vector<std::string>& names, const
                                     std::span<const Quantity> quantities, const SettingWords& words) {
     QuantityColumns found{std::vector<std::optional<std::size_t>>(quantities.size()),
                           std::vector<Unit>(quantities.size(), Unit::None)};
-    std::string missing, alsoUnmatched;
+    std::string missing;
+    std::vector<std::pair<std::size_t, std::string>> unmatched;  // optional quantities: (index, message)
     for (std::size_t q = 0; q < quantities.size(); ++q) {
         const Quantity& quantity = quantities[q];
         std::string unitText;
@@ -163,10 +176,14 @@ QuantityColumns FindQuantityColumns(const std::vector<std::string>& names, const
                                  Closest(names, quantity, quantities) + "; name it with " +
                                  words.WithValue(Setting::Column, "COLUMN", quantity.name) + ")";
         if (quantity.required) Join(missing, lack);
-        else if (ListedWhenMissing(q)) Join(alsoUnmatched, lack);
+        else unmatched.emplace_back(q, lack);
     }
     if (!missing.empty()) {
-        if (!alsoUnmatched.empty()) missing += "; and, if the table has one, " + alsoUnmatched;
+        std::string also;
+        for (const auto& [q, lack] : unmatched) {
+            if (ListedWhenMissing(q, found)) Join(also, lack);
+        }
+        if (!also.empty()) missing += "; and, if the table has one, " + also;
         throw InputError("the header has " + missing, line);
     }
     return found;

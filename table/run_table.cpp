@@ -70,10 +70,7 @@ InputHeader ReadInputHeader(CsvReader& reader, CsvRecord& record, const TableSet
     if (header.Has(kDensityFactor) && header.Has(kBulkDensity)) {
         throw InputError("the header has a density factor column (\"" + header.names[header.Column(kDensityFactor)] +
                              "\") and a bulk density column (\"" + header.names[header.Column(kBulkDensity)] +
-                             "\"): the density factor comes from one of them; name the other with " +
-                             settings.words->WithValue(Setting::Column, "COLUMN", "bulk_density") + " or " +
-                             settings.words->WithValue(Setting::Column, "COLUMN", "density_factor") +
-                             " to use it alone",
+                             "\"): the density factor comes from one of them; rename or remove the other",
                          record.line);
     }
     if (settings.organicCarbon && header.Has(kOrganicMatter)) {
