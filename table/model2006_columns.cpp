@@ -46,11 +46,10 @@ X Silt(const SoilSample2006& s) { return (X(100) - X(s.Clay)) - X(s.Sand); }
 constexpr std::array<ResultColumn<R>, 4> kTextureColumns = {{
     {"clay_used", FixedTo(kPercentDecimals), [](const R& r) -> ResultValue { return r.sample.Clay; }},
     {"sand_used", FixedTo(kPercentDecimals), [](const R& r) -> ResultValue { return r.sample.Sand; }},
-    {"silt", FixedTo(kPercentDecimals), [](const R& r) -> ResultValue { return Silt(r.sample); }},
+    {"silt", FixedTo(kPercentDecimals), [](const R& r) -> ResultValue { return r.silt; }},
     {kTextureClassColumn, kClassName,
      [](const R& r) -> ResultValue {
-         const double silt = static_cast<double>(Silt(r.sample));
-         return TextureClassName(ClassifyTexture<double>(r.sample.Clay, r.sample.Sand, silt));
+         return TextureClassName(ClassifyTexture<double>(r.sample.Clay, r.sample.Sand, static_cast<double>(r.silt)));
      }},
 }};
 
@@ -80,8 +79,9 @@ constexpr auto kColumns = Joined(
 
 }  // namespace
 
-Computed2006::Computed2006(const SoilSample2006& sample, const SoilWater2006Result& result)
-    : sample(sample), result(result), props(SharedProps(result.Props)) {}
+Computed2006::Computed2006(const SoilSample2006& sample, const SoilWater2006Result& result,
+                           std::optional<double> silt)
+    : sample(sample), result(result), silt(silt ? X(*silt) : Silt(sample)), props(SharedProps(result.Props)) {}
 
 std::span<const ResultColumn<Computed2006>> Model2006Columns() { return kColumns; }
 
@@ -108,7 +108,7 @@ bool Model2006Results::Compute(const SampleTexts2006& texts, const SampleRules& 
     }
     result.Warning = sample.Said(std::move(result.Warning));
     Join(result.Warning, sample.warning);
-    AppendModel2006Row(text_, Computed2006(s, result), style_, separator_, &classEnd_);
+    AppendModel2006Row(text_, Computed2006(s, result, sample.silt), style_, separator_, &classEnd_);
     texture_ = UsedAtModelLimit(s.Clay, s.Sand, sample.inputSand);
     warned_ = !result.Warning.empty();
     return true;

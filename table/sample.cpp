@@ -4,6 +4,8 @@
 #include <array>
 #include <charconv>  // std::errc
 #include <cmath>
+#include <cstdint>
+#include <optional>
 #include <utility>
 
 #include "model/decimal_text.h"
@@ -159,6 +161,81 @@ bool MovePoint(std::string& digits, std::size_t exponentAt, int shift) {
     return true;
 }
 
+// A decimal text read exactly: mantissa x 10^exponent.
+struct DecimalNumber {
+    std::int64_t mantissa = 0;
+    int exponent = 0;
+};
+
+// The number in text (as ParseNumber reads it) times 10^shift, exactly;
+// nullopt beyond 18 significant digits.
+std::optional<DecimalNumber> ReadDecimal(std::string_view text, bool decimalComma, int shift) {
+    text = Trimmed(text);
+    if (!text.empty() && text.back() == '%') text = Trimmed(text.substr(0, text.size() - 1));
+    const bool negative = !text.empty() && text.front() == '-';
+    if (!text.empty() && (text.front() == '+' || negative)) text.remove_prefix(1);
+    DecimalNumber number{0, shift};
+    int digits = 0;
+    bool point = false;
+    std::size_t i = 0;
+    for (; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c == '.' || (c == ',' && decimalComma)) {
+            if (point) return std::nullopt;
+            point = true;
+        } else if (c >= '0' && c <= '9') {
+            if (number.mantissa == 0 && c == '0') {
+                number.exponent -= point ? 1 : 0;
+                continue;
+            }
+            if (++digits > 18) return std::nullopt;
+            number.mantissa = number.mantissa * 10 + (c - '0');
+            number.exponent -= point ? 1 : 0;
+        } else {
+            break;
+        }
+    }
+    if (i < text.size()) {  // an exponent
+        int exponent = 0;
+        const char* first = text.data() + i + 1;
+        if (first < text.data() + text.size() && *first == '+') ++first;
+        const auto [ptr, ec] = std::from_chars(first, text.data() + text.size(), exponent);
+        if ((text[i] != 'e' && text[i] != 'E') || ec != std::errc() || ptr != text.data() + text.size()) {
+            return std::nullopt;
+        }
+        number.exponent += exponent;
+    }
+    if (negative) number.mantissa = -number.mantissa;
+    return number;
+}
+
+// mantissa x 10^(from - to), for to <= from; nullopt when it overflows.
+std::optional<std::int64_t> Scaled(std::int64_t mantissa, int from, int to) {
+    for (int e = to; e < from; ++e) {
+        if (__builtin_mul_overflow(mantissa, 10, &mantissa)) return std::nullopt;
+    }
+    return mantissa;
+}
+
+// 100 - clay - sand worked out exactly on the values' decimal texts.
+std::optional<double> DecimalSilt(const Value& clay, const Value& sand, bool decimalComma) {
+    const auto a = ReadDecimal(clay.text, decimalComma, UnitShift(clay.unit));
+    const auto b = ReadDecimal(sand.text, decimalComma, UnitShift(sand.unit));
+    if (!a || !b) return std::nullopt;
+    const int exponent = std::min({a->exponent, b->exponent, 0});
+    const auto hundred = Scaled(100, 0, exponent), x = Scaled(a->mantissa, a->exponent, exponent),
+               y = Scaled(b->mantissa, b->exponent, exponent);
+    std::int64_t difference = 0;
+    if (!hundred || !x || !y || __builtin_sub_overflow(*hundred, *x, &difference) ||
+        __builtin_sub_overflow(difference, *y, &difference)) {
+        return std::nullopt;
+    }
+    const std::string text = std::to_string(difference) + "e" + std::to_string(exponent);
+    double silt = 0;
+    ParseDouble(text.data(), text.data() + text.size(), silt);
+    return silt;
+}
+
 }  // namespace
 
 std::int32_t WholePercentUsed(double percent) {
@@ -248,7 +325,9 @@ std::variant<PercentTexture, std::string> CheckTexture(const SampleTexts& texts,
         return "clay + sand is over 100 (" + QuotedForMessage(Trimmed(texts.clay)) + " + " +
                QuotedForMessage(Trimmed(texts.sand)) + ")";
     }
-    return PercentTexture{clay, sand};
+    PercentTexture texture{clay, sand};
+    if (!rules.normalize) texture.silt = DecimalSilt(values.items[0], values.items[1], rules.decimalComma);
+    return texture;
 }
 
 std::variant<UsedTexture, std::string> CheckSample(const SampleTexts& texts, const SampleRules& rules) {

@@ -56,6 +56,7 @@ struct SampleTexts2006 {
 struct Sample2006 {
     SoilSample2006 sample;  // its sand moved to the model's 50 µm
     double inputSand = 0;   // percent, at the input's own silt/sand limit
+    std::optional<double> silt;  // 100 - clay - sand on the decimal texts, where the sand was not moved
     std::string warning;  // "" or why a value looks like it is in another unit
     // How derived inputs are told in messages: the model's text of each,
     // and the text that replaces it; the longer texts of one value first.

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <bit>
 #include <charconv>
+#include <cmath>
 #include <cstdint>
 #include <map>
 #include <optional>
@@ -34,12 +35,15 @@ double Number(const std::string& text) {
 // What each numeric result column holds, from the model: the 1986 columns'
 // meaning on the 2006 results (KS in cm/h, the 30 cm soil column of 300
 // liters), then the 2006 quantities.
-std::map<std::string, double> ExpectedNumbers(const SoilSample2006& s, const SoilWater2006& p) {
+// silt: 100 - clay - sand as the decimal texts give it, where the test
+// knows them; else as the model's doubles give it.
+std::map<std::string, double> ExpectedNumbers(const SoilSample2006& s, const SoilWater2006& p,
+                                              std::optional<double> silt = std::nullopt) {
     const X ksat = X(p.Conductivity) / 10;
     std::map<std::string, double> n = {
         {"clay_used", s.Clay},
         {"sand_used", s.Sand},
-        {"silt", static_cast<double>((X(100) - X(s.Clay)) - X(s.Sand))},
+        {"silt", silt.value_or(static_cast<double>((X(100) - X(s.Clay)) - X(s.Sand)))},
         {"saturation", p.Saturation},
         {"field_capacity", p.FieldCapacity},
         {"wilting_point", p.WiltingPoint},
@@ -77,7 +81,16 @@ const std::pair<const char*, const char*> kGravelAndEc[] = {{"", ""}, {"20", "1.
 struct GridRow {
     SoilSample2006 sample;
     std::string line;
+    double silt;  // 100 - clay - sand on the decimal texts
 };
+
+// 100 - clay - sand worked out in tenths, as the grid's texts have at most
+// one decimal: 100 - 27 - 33.3 is 39.7, not the 39.700000000000003 of the
+// doubles' difference.
+double SiltOfTexts(const char* clay, const char* sand) {
+    const long tenths = 1000 - std::lround(Number(clay) * 10) - std::lround(Number(sand) * 10);
+    return Number(std::to_string(tenths) + "e-1");
+}
 
 std::vector<GridRow> Grid() {
     std::vector<GridRow> rows;
@@ -89,8 +102,10 @@ std::vector<GridRow> Grid() {
                     for (const auto& [gravel, ec] : kGravelAndEc) {
                         const SoilSample2006 s{Number(sand), Number(clay), Number(om), Number(df),
                                                 Number(gravel), Number(ec)};
-                        rows.push_back({s, std::to_string(rows.size() + 1) + ',' + clay + ',' + sand + ',' + om +
-                                               ',' + df + ',' + gravel + ',' + ec});
+                        rows.push_back({s,
+                                        std::to_string(rows.size() + 1) + ',' + clay + ',' + sand + ',' + om + ',' +
+                                            df + ',' + gravel + ',' + ec,
+                                        SiltOfTexts(clay, sand)});
                     }
                 }
             }
@@ -129,8 +144,8 @@ TEST(Model2006, EveryColumnReadsBackToTheModelBitForBit) {
         }
         ++computed;
         warned += !result.Warning.empty();
-        EXPECT_EQ(row[textureClass], TextureClassName(ClassifyTexture<double>(s.Clay, s.Sand, 100 - s.Clay - s.Sand)));
-        const auto expected = ExpectedNumbers(s, result.Props);
+        EXPECT_EQ(row[textureClass], TextureClassName(ClassifyTexture<double>(s.Clay, s.Sand, grid[r].silt)));
+        const auto expected = ExpectedNumbers(s, result.Props, grid[r].silt);
         for (const auto& [name, value] : expected) {
             EXPECT_TRUE(ReadsBackTo(row[ColumnIndex(header, name)], '.', value)) << name;
         }
