@@ -217,8 +217,14 @@ std::optional<std::int64_t> Scaled(std::int64_t mantissa, int from, int to) {
     return mantissa;
 }
 
+// A value's text and the unit it is read in.
+struct TextInUnit {
+    std::string_view text;
+    Unit unit;
+};
+
 // 100 - clay - sand worked out exactly on the values' decimal texts.
-std::optional<double> DecimalSilt(const Value& clay, const Value& sand, bool decimalComma) {
+std::optional<double> DecimalSilt(const TextInUnit& clay, const TextInUnit& sand, bool decimalComma) {
     const auto a = ReadDecimal(clay.text, decimalComma, UnitShift(clay.unit));
     const auto b = ReadDecimal(sand.text, decimalComma, UnitShift(sand.unit));
     if (!a || !b) return std::nullopt;
@@ -325,9 +331,13 @@ std::variant<PercentTexture, std::string> CheckTexture(const SampleTexts& texts,
         return "clay + sand is over 100 (" + QuotedForMessage(Trimmed(texts.clay)) + " + " +
                QuotedForMessage(Trimmed(texts.sand)) + ")";
     }
-    PercentTexture texture{clay, sand};
-    if (!rules.normalize) texture.silt = DecimalSilt(values.items[0], values.items[1], rules.decimalComma);
-    return texture;
+    return PercentTexture{clay, sand};
+}
+
+std::optional<double> SiltOfTexts(const SampleTexts& texts, const SampleRules& rules) {
+    if (rules.normalize) return std::nullopt;
+    return DecimalSilt({texts.clay, TextureUnit(rules.units[kClay], rules.scale)},
+                       {texts.sand, TextureUnit(rules.units[kSand], rules.scale)}, rules.decimalComma);
 }
 
 std::variant<UsedTexture, std::string> CheckSample(const SampleTexts& texts, const SampleRules& rules) {

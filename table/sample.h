@@ -100,11 +100,13 @@ struct UsedTexture {
 struct PercentTexture {
     double clay;  // 0..100
     double sand;  // 0..100, clay + sand <= 100 (a hair over from decimal texts)
-    // 100 - clay - sand worked out on the decimal texts (39.9 from 57.2 and
-    // 2.9, not 39.900000000000006), then read as the nearest double; nullopt
-    // where the values were scaled (--normalize) or have too many digits.
-    std::optional<double> silt = std::nullopt;
 };
+
+// 100 - clay - sand worked out on the decimal texts of a texture that
+// CheckTexture accepted (39.9 from 57.2 and 2.9, not 39.900000000000006),
+// read as the nearest double; nullopt where the values are scaled
+// (--normalize) or have more than 18 significant digits.
+std::optional<double> SiltOfTexts(const SampleTexts& texts, const SampleRules& rules);
 
 // The texture in percent, or the message saying why there is none, as
 // CheckSample below but not rounded.

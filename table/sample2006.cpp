@@ -157,7 +157,7 @@ std::variant<Sample2006, std::string> CheckSample2006(const SampleTexts2006& tex
         sample.Clay = std::get<PercentTexture>(texture).clay;
         checked.inputSand = std::get<PercentTexture>(texture).sand;
         sample.Sand = SandAtSystemLimit(ClassSystem::Usda, sample.Clay, checked.inputSand, inputLimitUm);
-        if (sample.Sand == checked.inputSand) checked.silt = std::get<PercentTexture>(texture).silt;
+        if (sample.Sand == checked.inputSand) checked.silt = SiltOfTexts(texts.texture, rules);
     }
     const bool comma = rules.decimalComma;
     ReadOrganicMatter(problems, checked, texts, rules);
