@@ -8,6 +8,7 @@
 #include "table/model1986_columns.h"
 #include "table/model2006_columns.h"
 #include "table/text_util.h"
+#include "model/particle_size.h"
 #include "model/texture_class.h"
 
 namespace texwater::table {
@@ -359,6 +360,11 @@ public:
         MoveToModelLimit(texture, inputLimitUm);
         const ResultCache::Columns& columns = cache1986_.Of(texture);
         // The class of the texture as measured; the model gets whole percents.
+        // A whole-percent texture at 50 µm has the class of the one used.
+        if (texture.clayValue == texture.clay && texture.sandValue == texture.sand &&
+            inputLimitUm == kUsdaSandLimitUm) {
+            return {columns.text, columns.classEnd, columns.classStart, {}, texture};
+        }
         const int measured = SampleClass(ClassSystem::Usda, texture.clayValue, texture.sandValue, inputLimitUm);
         return {columns.text, columns.classEnd, columns.classStart, ClassName(ClassSystem::Usda, measured), texture};
     }

@@ -67,15 +67,15 @@ struct Values {
 
 // The problem with a number's text, or "" when it is a number (or missing).
 std::string NumberProblem(std::string_view name, std::string_view text, const ParsedNumber& number, Unit unit) {
-    const std::string quoted = QuotedForMessage(Trimmed(text));
+    const auto quoted = [&] { return std::string(name) + " " + QuotedForMessage(Trimmed(text)); };
     switch (number.status) {
     case NumberStatus::Missing: return {};
-    case NumberStatus::NotANumber: return std::string(name) + " " + quoted + " is not a number";
-    case NumberStatus::OutOfRange: return std::string(name) + " " + quoted + " is out of range";
+    case NumberStatus::NotANumber: return quoted() + " is not a number";
+    case NumberStatus::OutOfRange: return quoted() + " is out of range";
     case NumberStatus::Ok: break;
     }
     if (number.percentSign && unit != Unit::Percent) {
-        return std::string(name) + " " + quoted + " is a percent where the column is read in " +
+        return quoted() + " is a percent where the column is read in " +
                std::string(UnitName(unit == Unit::None ? Unit::Percent : unit));
     }
     return {};
@@ -86,10 +86,10 @@ std::string NumberProblem(std::string_view name, std::string_view text, const Pa
 std::string Problem(const Value& v) {
     if (v.number.status == NumberStatus::Missing) return std::string(v.name) + " is missing";
     if (std::string problem = NumberProblem(v.name, v.text, v.number, v.unit); !problem.empty()) return problem;
-    const std::string quoted = std::string(v.name) + " " + QuotedForMessage(Trimmed(v.text));
-    if (v.number.value < 0) return quoted + " is negative";
+    const auto quoted = [&] { return std::string(v.name) + " " + QuotedForMessage(Trimmed(v.text)); };
+    if (v.number.value < 0) return quoted() + " is negative";
     const Whole whole = WholeIn(v.unit);
-    if (v.number.value > whole.value) return quoted + " is over " + std::string(whole.text);
+    if (v.number.value > whole.value) return quoted() + " is over " + std::string(whole.text);
     return {};
 }
 
