@@ -89,7 +89,8 @@ std::optional<std::vector<Unit>> UnitsRow(const CsvRecord& record, const InputHe
         const std::optional<Unit> unit = UnitSpelled(text);
         if (!unit) return std::nullopt;
         units[q] = *unit;
-        any = true;
+        // "-" and "1" may be a data row's values: they only count beside a unit.
+        any = any || *unit != Unit::Dimensionless;
     }
     if (!any) return std::nullopt;
     for (std::size_t q = 0; q < units.size(); ++q) {

@@ -53,7 +53,8 @@ InputHeader ReadHeader(const CsvRecord& record, const ColumnOptions& options, st
 bool SplitByBlanks(CsvReader& reader, const ColumnOptions& options, std::span<const Quantity> quantities);
 
 // A row under the header that holds units only ("%", "g/kg") in the
-// quantities' fields, at least one of them, and nothing else there: the
+// quantities' fields, at least one of them other than "-" or "1" (a data
+// row may hold those), and nothing else there: the
 // units it states, by quantity (Unit::None where a field is empty); nullopt
 // when record is not such a row. Throws InputError when a unit there does
 // not fit its quantity, or differs from one the header states.

@@ -278,6 +278,10 @@ std::vector<InputCase> CasesOfUnits() {
         // A row of units under the header is read as the units, and kept.
         {"UnitsRow", Lines({"id,clay,sand,depth", ",g/kg,%,cm", "A,253,42,10"}), 0, ',',
          {{2, {"", "g/kg", "%", "cm"}, "", ""}, {3, {"A", "253", "42", "10"}, "25 42", ""}}, ""},
+        // "1" and "-" alone are a data row's values, not a row of units.
+        {"NoUnitsRowOfOnesAndDashes", Lines({"clay,sand", "1,1", "-,-"}), 2, ',',
+         {{2, {"1", "1"}, "1 1", ""}, {3, {"-", "-"}, "", "clay \"-\" is not a number; sand \"-\" is not a number"}},
+         ""},
         {"UnitsRowDiffersFromHeader", Lines({"clay (%),sand", "g/kg,%", "25,42"}), 1, ',', {},
          "standard input:2: the units row gives clay in g/kg, its header name in %"},
         {"HeaderCellOverTwoLines", "\"Clay\n(%)\",\"Sand\r\n(g/kg)\"\n20,400\n", 0, ',',
