@@ -30,6 +30,11 @@ bool ReadClassOption(std::string_view name, const std::function<std::string(cons
         if (!system) throw UsageError("--plot-system takes usda, hypres, uk or ka5, not \"" + text + "\"");
         settings.plotSystem = *system;
         settings.plotSystemGiven = true;
+    } else if (name == "--plot-title") {
+        settings.plotTitle = value("a title");
+    } else if (name == "--plot-group") {
+        settings.plotGroup = value("a column name");
+        if (settings.plotGroup.empty()) throw UsageError("--plot-group needs a column name, not ''");
     } else {
         return false;
     }
@@ -37,7 +42,10 @@ bool ReadClassOption(std::string_view name, const std::function<std::string(cons
 }
 
 void CheckClassOptions(const ClassSettings& settings) {
-    if (settings.plotSystemGiven && settings.plotPath.empty()) throw UsageError("--plot-system needs --plot FILE");
+    if (!settings.plotPath.empty()) return;
+    if (settings.plotSystemGiven) throw UsageError("--plot-system needs --plot FILE");
+    if (settings.plotTitle) throw UsageError("--plot-title needs --plot FILE");
+    if (!settings.plotGroup.empty()) throw UsageError("--plot-group needs --plot FILE");
 }
 
 }  // namespace texwater::batch

@@ -17,6 +17,7 @@ public:
             case table::Setting::Units: return "--units";
             case table::Setting::Separator: return "--separator";
             case table::Setting::ByteOrderMark: return "--bom";
+            case table::Setting::PlotGroup: return "--plot-group";
             case table::Setting::Column: break;
         }
         return "--" + std::string(quantity);

@@ -63,7 +63,9 @@ int Run(const Options& options) {
         output->Commit();
         if (!plot) return code;
         try {
-            WritePlot(classes.plotPath, classes.plotSystem, *plot, inputName, classes.choice.inputLimitUm);
+            const std::string title =
+                classes.plotTitle.value_or(texwater::table::DefaultPlotTitle(inputName));
+            WritePlot(classes.plotPath, classes.plotSystem, *plot, title, classes.choice.inputLimitUm);
         } catch (const OutputError& e) {
             return Fail(classes.plotPath, e.what());  // the table is written: only the plot is lost
         }

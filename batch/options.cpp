@@ -154,6 +154,7 @@ Options ParseOptions(int argc, const char* const argv[]) {
     CheckClassOptions(options.classes);
     settings.classes = options.classes.choice;
     settings.plotSystem = options.classes.plotSystem;
+    settings.plotGroupColumn = options.classes.plotGroup;
     return options;
 }
 
@@ -199,6 +200,8 @@ std::string UsageText() {
            "                     (default 50); moved to 50 µm for the model\n"
            "      --plot FILE.svg  draw the samples on the texture triangle, as SVG\n"
            "      --plot-system usda|hypres|uk|ka5  the classes drawn (default usda)\n"
+           "      --plot-title TEXT  the plot's title (default: Soil texture of INPUT)\n"
+           "      --plot-group COLUMN  colour the plot's dots by COLUMN's values\n"
            "  -h, --help         print this help and exit\n"
            "      --version      print the version and exit\n"
            "\n"

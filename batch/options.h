@@ -21,8 +21,8 @@ struct Options {
     std::string input;     // "" or "-": standard input
     std::string output;    // "" or "-": standard output
     std::string encoding;  // --encoding; "" : UTF-8, or UTF-16 by its byte-order mark
-    table::TableSettings settings;  // settings.classes and plotSystem come from classes
-    ClassSettings classes;          // --classes, --sand-limit, --plot, --plot-system
+    table::TableSettings settings;  // settings.classes, plotSystem and plotGroupColumn come from classes
+    ClassSettings classes;          // --classes, --sand-limit, --plot and its --plot-* options
 };
 
 struct UsageError : std::runtime_error {
@@ -36,7 +36,8 @@ struct UsageError : std::runtime_error {
 // comma|point, --<quantity> COLUMN
 // for each quantity (--clay COLUMN; the 2006 model's quantities with --model
 // 2006 only), --classes LIST, --sand-limit 50|60|63, --plot FILE,
-// --plot-system SYSTEM, --help (-h), --version and at most one input; "--"
+// --plot-system SYSTEM, --plot-title TEXT, --plot-group COLUMN, --help
+// (-h), --version and at most one input; "--"
 // ends the options. An option's value may also follow "=". Throws
 // UsageError for anything else.
 Options ParseOptions(int argc, const char* const argv[]);

@@ -10,6 +10,6 @@ namespace texwater::batch {
 // Writes the plot of samples to path like the table's -o: under a temporary
 // name, renamed onto path when complete. Throws OutputError.
 void WritePlot(const std::string& path, ClassSystem system, const table::PlotSamples& samples,
-               const std::string& inputName, double inputLimitUm);
+               const std::string& title, double inputLimitUm);
 
 }  // namespace texwater::batch

@@ -186,6 +186,32 @@ SampleTexts2006 Texts2006(const CsvRecord& record, const InputHeader& header, bo
     return texts;
 }
 
+// True when the row has no texture at all: it fits the header and its
+// clay, sand (and silt) are all missing. The plot counts such rows apart
+// from rows with errors.
+bool WithoutTexture(const CsvRecord& record, const InputHeader& header) {
+    if (record.count != header.fields) return false;
+    for (const QuantityIndex q : {kClay, kSand, kSilt}) {
+        if (!header.Has(q)) continue;
+        if (ParseNumber(record.Field(header.Column(q)), false).status != NumberStatus::Missing) return false;
+    }
+    return true;
+}
+
+// The column settings.plotGroupColumn names (blanks around and ASCII case
+// aside, as --clay COLUMN), or nullopt when none is named.
+std::optional<std::size_t> PlotGroupColumn(const InputHeader& header, const TableSettings& settings,
+                                           long line) {
+    const std::string& given = settings.plotGroupColumn;
+    if (given.empty()) return std::nullopt;
+    for (std::size_t i = 0; i < header.names.size(); ++i) {
+        if (SameIgnoringAsciiCase(Trimmed(header.names[i]), Trimmed(given))) return i;
+    }
+    throw InputError(
+        "the header has no column \"" + given + "\" (" + settings.words->Name(Setting::PlotGroup) + ")",
+        line);
+}
+
 // The result columns of a row (each after a separator), or why it has none.
 struct RowResults {
     std::string_view columns;
@@ -409,6 +435,9 @@ TableCounts RunTable(ByteSource& source, TextSink& sink, const TableSettings& se
     const NumberStyle style{settings.mode, settings.decimal.value_or(InputDecimalMark(ahead, header, sep))};
 
     if (settings.byteOrderMark.value_or(byteOrderMark || source.Decoded())) sink.Write(kUtf8ByteOrderMark);
+    const std::optional<std::size_t> groupColumn =
+        plot ? PlotGroupColumn(header, settings, record.line) : std::nullopt;
+    if (groupColumn) plot->GroupBy(header.names[*groupColumn]);
     RowComputer computer(settings, header, style, sep, rules);
     TableWriter table(sink, header, computer.ResultNames(), settings.classes, sep, lineEnd);
     table.Header();
@@ -418,8 +447,16 @@ TableCounts RunTable(ByteSource& source, TextSink& sink, const TableSettings& se
         ++counts.rows;
         const RowResults results = computer.Of(row);
         if (plot) {
-            if (results.texture) AddToPlot(*plot, settings.plotSystem, settings.classes.inputLimitUm, *results.texture);
-            else plot->AddLeftOut();
+            if (results.texture) {
+                const std::string_view group = groupColumn && *groupColumn < row.count
+                                                   ? Trimmed(row.Field(*groupColumn))
+                                                   : std::string_view();
+                AddToPlot(*plot, settings.plotSystem, settings.classes.inputLimitUm, *results.texture, group);
+            } else if (WithoutTexture(row, header)) {
+                plot->AddWithoutTexture();
+            } else {
+                plot->AddLeftOut();
+            }
         }
         table.Row(row, results);
         if (!results.problem.empty()) {

@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "table/class_columns.h"
@@ -36,6 +37,7 @@ struct TableSettings {
     std::optional<bool> byteOrderMark;
     ClassChoice classes;          // class columns and the input's sand limit
     ClassSystem plotSystem = ClassSystem::Usda;  // the classes a plot is gathered for
+    std::string plotGroupColumn;                 // the column whose values colour a plot's dots; "": none
     const SettingWords* words = &PlainSettingWords();  // how messages name settings
 };
 
@@ -66,7 +68,8 @@ public:
 // Reads CSV from source and writes the table to sink; each bad row goes to
 // report with its line, then the counts. Throws InputError when the input
 // cannot be read on. plot, when given, gathers every row for the plot of
-// settings.plotSystem.
+// settings.plotSystem, grouped by settings.plotGroupColumn when named (an
+// InputError when the header has no such column).
 TableCounts RunTable(ByteSource& source, TextSink& sink, const TableSettings& settings, RowReport& report,
                      PlotSamples* plot = nullptr);
 

@@ -15,6 +15,7 @@ public:
             case Setting::Units: return "the units setting";
             case Setting::Separator: return "the separator setting";
             case Setting::ByteOrderMark: return "the byte-order mark setting";
+            case Setting::PlotGroup: return "the plot group setting";
             case Setting::Column: break;
         }
         return "the " + std::string(quantity) + " column setting";

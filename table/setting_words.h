@@ -17,6 +17,7 @@ enum class Setting {
     Separator,      // the input's column separator
     ByteOrderMark,  // whether the output starts with a UTF-8 byte-order mark
     Column,         // the column of one quantity, named in the call
+    PlotGroup,      // the column whose values colour the plot's dots
 };
 
 class SettingWords {

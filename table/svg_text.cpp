@@ -18,24 +18,7 @@ bool AllowedInXml(char32_t c) {
            (c >= 0x10000 && c <= 0x10FFFF);
 }
 
-double Channel(double p, double q, double t) {
-    t = t < 0 ? t + 1 : t > 1 ? t - 1 : t;
-    if (t < 1.0 / 6) return p + (q - p) * 6 * t;
-    if (t < 0.5) return q;
-    if (t < 2.0 / 3) return p + (q - p) * (2.0 / 3 - t) * 6;
-    return p;
-}
-
-std::uint8_t Byte(double unit) { return static_cast<std::uint8_t>(std::lround(std::clamp(unit, 0.0, 1.0) * 255)); }
-
 }  // namespace
-
-Rgb FromHsl(double hueDegrees, double saturation, double lightness) {
-    const double h = std::fmod(std::fmod(hueDegrees, 360) + 360, 360) / 360;
-    const double q = lightness < 0.5 ? lightness * (1 + saturation) : lightness + saturation - lightness * saturation;
-    const double p = 2 * lightness - q;
-    return {Byte(Channel(p, q, h + 1.0 / 3)), Byte(Channel(p, q, h)), Byte(Channel(p, q, h - 1.0 / 3))};
-}
 
 std::string ColourText(Rgb colour) {
     static constexpr char kHex[] = "0123456789abcdef";

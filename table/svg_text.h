@@ -16,9 +16,6 @@ struct Rgb {
     friend bool operator==(const Rgb&, const Rgb&) = default;
 };
 
-// The colour of hue (degrees), saturation and lightness (0..1).
-Rgb FromHsl(double hueDegrees, double saturation, double lightness);
-
 // "#rrggbb".
 std::string ColourText(Rgb colour);
 

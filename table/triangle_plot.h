@@ -1,6 +1,7 @@
 // The texture triangle of a table's samples as an SVG 1.1 picture: the class
-// regions of one class system, the samples as dots in their class's colour,
-// a legend with each class's count and a title naming the input.
+// regions of one class system, the samples as outlined dots in their class's
+// colour (or their group's, see PlotGroups), the class names on top, a legend
+// with each class's count (and each group's) and a title.
 //
 // Glossary
 //   clay, sand   percent by mass; sand at the plotted system's own silt/sand
@@ -10,6 +11,9 @@
 //                kDotMinRadius for one sample, each further sample adding
 //                one sample's area, or less where the largest dot would
 //                outgrow kDotMaxRadius
+//   group        the value a chosen column of the table gives a sample
+//                (a site, a horizon, a depth): with groups, a dot's colour
+//                tells its group, and the regions alone tell the classes
 //   x, y         SVG user units (1 = 1 px when drawn at 96 dpi), origin top
 //                left, y downwards
 //
@@ -21,6 +25,7 @@
 #include <cstdint>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "table/svg_text.h"
 #include "model/texture_systems.h"
@@ -29,15 +34,27 @@ namespace texwater::table {
 
 struct PlotDot {
     double clay, sand;  // percent; sand at the system's limit
-    std::int64_t count;  // samples at this texture in this class, >= 1
+    std::int64_t count;  // samples at this texture in this class (and group), >= 1
     int textureClass;    // the class the table gives them
+    int group = -1;  // index into PlotGroups::values, kGroupColours for the other values; -1 without groups
 };
 
 struct PlotTitle {
-    std::string inputName;      // shown as is (made XML-safe)
-    std::int64_t plotted = 0;   // samples drawn
-    std::int64_t leftOut = 0;   // rows left out with errors
+    std::string text;              // shown as is (made XML-safe); "" : no title line
+    std::int64_t plotted = 0;      // samples drawn
+    std::int64_t leftOut = 0;      // rows left out with errors
     double inputSandLimitUm = 50;  // the input's own silt/sand limit
+    std::int64_t withoutTexture = 0;  // rows left out as they have no texture at all
+};
+
+// At most this many group values get a colour of their own; the rest share
+// a grey, as more colours on one plot can no longer be told apart.
+inline constexpr int kGroupColours = 10;
+
+struct PlotGroups {
+    std::string column;               // the column's name, the legend's heading
+    std::vector<std::string> values;  // at most kGroupColours, in the order met
+    std::int64_t otherValues = 0;     // further values, drawn as one "other" group
 };
 
 struct PlotPoint {
@@ -57,15 +74,27 @@ inline constexpr double kDotMaxRadius = 11;
 PlotPoint PlotPosition(double clay, double sand);
 
 // The light colour a class's region is filled with and the strong colour of
-// its dots; all distinct within a system.
+// its dots; all distinct within a system, and neighbouring regions (and
+// neighbouring legend rows) clearly apart. Graded shades of one hue family
+// per main group: sandy yellow, loamy ochre, clayey red to purple, silty green
+// to blue.
 Rgb ClassFill(ClassSystem system, int textureClass);
 Rgb ClassInk(ClassSystem system, int textureClass);
+
+// The colour of the dots of group index (0 .. kGroupColours - 1), and of
+// the other values (kGroupColours).
+Rgb GroupInk(int group);
+
+// "Soil texture of " and the input's name: the title when none is given.
+std::string DefaultPlotTitle(const std::string& inputName);
 
 // Radius of a dot of count samples when the largest dot holds largest.
 double DotRadius(std::int64_t count, std::int64_t largest);
 
 // The whole picture. dots in any order; each class's count in the legend is
-// the sum of its dots' counts.
-std::string TrianglePlotSvg(ClassSystem system, std::span<const PlotDot> dots, const PlotTitle& title);
+// the sum of its dots' counts, and each group's too. groups: nullptr to
+// colour the dots by class; else every dot's group indexes it.
+std::string TrianglePlotSvg(ClassSystem system, std::span<const PlotDot> dots, const PlotTitle& title,
+                            const PlotGroups* groups = nullptr);
 
 }  // namespace texwater::table

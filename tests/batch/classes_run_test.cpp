@@ -100,7 +100,7 @@ TEST(PlotRun, LegendCountsAreTheTablesAndTheTitleCountsTheRows) {
         input += "x" + std::to_string(i) + "," + std::to_string(1 + i % 97 * 0.37) + "," +
                  std::to_string(i % 89 * 0.61) + "\n";
     }
-    input += "bad1,,3\nbad2,70,40\nbad3,abc,1\n";
+    input += "bad1,,3\nbad2,70,40\nbad3,abc,1\nempty,,\n";
     WriteFile(dir / "lab samples.csv", input);
     for (const S system : kClassSystems) {
         const fs::path svg = dir / "plot.svg";
@@ -113,7 +113,7 @@ TEST(PlotRun, LegendCountsAreTheTablesAndTheTitleCountsTheRows) {
         const std::size_t column = ColumnIndex(rows[0], ColumnOf(system));
         std::map<std::string, long long> counted;
         for (std::size_t r = 1; r < rows.size(); ++r) ++counted[rows[r][column]];
-        EXPECT_EQ(counted[""], 3) << "the bad rows";
+        EXPECT_EQ(counted[""], 4) << "the bad rows and the row without a texture";
         for (int k = 0; k < ClassCount(system); ++k) {
             const std::string name(ClassName(system, k));
             EXPECT_EQ(CountFromText(XPathText(svg, "string(//*[@id='count-" + std::to_string(k) + "'])")),
@@ -122,8 +122,37 @@ TEST(PlotRun, LegendCountsAreTheTablesAndTheTitleCountsTheRows) {
         }
         EXPECT_EQ(XPathText(svg, "string(//*[@id='title'])"), "Soil texture of " + (dir / "lab samples.csv").string());
         const std::string subtitle = XPathText(svg, "string(//*[@id='subtitle'])");
-        EXPECT_EQ(subtitle.substr(0, subtitle.find(';')), "5451 samples plotted, 3 rows left out with errors");
+        EXPECT_EQ(subtitle.substr(0, subtitle.find(';')),
+                  "5451 samples plotted, 1 row without a texture, 3 rows left out with errors");
     }
+}
+
+// --plot-title and --plot-group: the title as given, the dots by the named
+// column's values with their own legend, and a column the header lacks.
+TEST(PlotRun, TitleAndGroupsFromTheCommandLine) {
+    ScratchDir dir;
+    WriteFile(
+        dir / "samples.csv",
+        "Site,depth,clay,sand\nN & S,0-10,20,40\nN & S,10-30,22,38\nEast,0-10,30,30\nEast,,30,30\n,,5,90\n");
+    const fs::path svg = dir / "plot.svg";
+    const BatchRun run = RunProgram(
+        {"--plot", svg, "--plot-title", "Lab <A> & field", "--plot-group", "site", dir / "samples.csv"});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    ASSERT_EQ(XmlProblems(svg), "");
+    EXPECT_EQ(XPathText(svg, "string(//*[@id='title'])"), "Lab <A> & field");
+    EXPECT_EQ(XPathText(svg, "string(//*[@id='group-column'])"), "Site");
+    const std::pair<const char*, long long> kGroups[] = {{"N & S", 2}, {"East", 2}, {"(no value)", 1}};
+    for (std::size_t g = 0; g < std::size(kGroups); ++g) {
+        EXPECT_EQ(XPathText(svg, "string(//*[@id='group-" + std::to_string(g) + "'])"), kGroups[g].first);
+        EXPECT_EQ(CountFromText(XPathText(svg, "string(//*[@id='group-count-" + std::to_string(g) + "'])")),
+                  kGroups[g].second);
+    }
+    EXPECT_EQ(XPathText(svg, "string(//*[@id='group-3'])"), "") << "three groups, three rows";
+
+    const BatchRun missing = RunProgram({"--plot", svg, "--plot-group", "horizon", dir / "samples.csv"});
+    EXPECT_EQ(missing.exitCode, 1);
+    EXPECT_NE(missing.err.find(":1: the header has no column \"horizon\" (--plot-group)"), std::string::npos)
+        << missing.err;
 }
 
 TEST(PlotRun, WrittenLikeTheTableAndAFailureKeepsTheTable) {
@@ -170,6 +199,9 @@ TEST(ClassOptionsRun, UsageErrors) {
         {{"--plot", "p.svg", "--plot-system", "fao"}, "--plot-system takes usda, hypres, uk or ka5"},
         {{"--plot", "-"}, "--plot needs a file name"},
         {{"--plot"}, "option --plot needs a file name"},
+        {{"--plot-title", "Samples"}, "--plot-title needs --plot FILE"},
+        {{"--plot-group", "site"}, "--plot-group needs --plot FILE"},
+        {{"--plot", "p.svg", "--plot-group="}, "--plot-group needs a column name"},
     };
     for (const auto& c : kCases) {
         const BatchRun run = RunProgram(c.args, "clay,sand\n20,40\n");

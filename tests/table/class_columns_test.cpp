@@ -1,12 +1,15 @@
 // The class columns' options and values, the texture the model is given at
 // its own silt/sand limit, and the samples gathered for the plot: one dot per
-// texture and class, near-identical textures merged.
+// texture and class (and group), near-identical textures merged, rows
+// without a texture told from rows with errors.
 #include <gtest/gtest.h>
 
 #include <cmath>
 
 #include "table/class_columns.h"
+#include "table/memory_io.h"
 #include "table/plot_samples.h"
+#include "table/run_table.h"
 
 namespace texwater::table {
 namespace {
@@ -119,6 +122,105 @@ TEST(PlotSamples, AWholePercentTableHasOneDotPerTexture) {
     for (const PlotDot& dot : dots) {
         ASSERT_EQ(dot.count, 3);
         ASSERT_EQ(dot.clay, std::round(dot.clay)) << "drawn at the texture itself";
+    }
+}
+
+TEST(PlotSamples, GroupsInTheOrderMetTheFirstTenEachAColourTheRestTogether) {
+    PlotSamples samples;
+    samples.GroupBy("site");
+    samples.Add(20, 40, 3, "B");
+    samples.Add(20, 40, 3, "A");  // the same texture in another group: a dot of its own
+    samples.Add(20, 40, 3, "B");
+    samples.Add(30, 30, 3, "");  // no value: a group of its own
+    for (int i = 0; i < 12; ++i) samples.Add(10, 80, 9, "site " + std::to_string(i));
+    const PlotGroups* groups = samples.Groups();
+    ASSERT_NE(groups, nullptr);
+    EXPECT_EQ(groups->column, "site");
+    ASSERT_EQ(groups->values.size(), static_cast<std::size_t>(kGroupColours));
+    EXPECT_EQ(groups->values[0], "B");
+    EXPECT_EQ(groups->values[1], "A");
+    EXPECT_EQ(groups->values[2], "");
+    EXPECT_EQ(groups->values[9], "site 6");
+    EXPECT_EQ(groups->otherValues, 5) << "site 7 .. site 11";
+    const std::vector<PlotDot> dots = samples.Dots();
+    const auto count = [&](double clay, int group) {
+        std::int64_t n = 0;
+        for (const PlotDot& dot : dots) n += dot.clay == clay && dot.group == group ? dot.count : 0;
+        return n;
+    };
+    EXPECT_EQ(count(20, 0), 2);
+    EXPECT_EQ(count(20, 1), 1);
+    EXPECT_EQ(count(30, 2), 1);
+    EXPECT_EQ(count(10, 3), 1);
+    EXPECT_EQ(count(10, kGroupColours), 5) << "the other values share one dot per texture";
+    EXPECT_EQ(samples.Plotted(), 16);
+
+    PlotSamples ungrouped;
+    ungrouped.Add(20, 40, 3, "ignored");
+    EXPECT_EQ(ungrouped.Groups(), nullptr);
+    EXPECT_EQ(ungrouped.Dots().at(0).group, -1);
+}
+
+TEST(PlotSamples, TheSameSamplesInAnotherOrderGiveTheSameFile) {
+    PlotSamples forward, backward;
+    forward.GroupBy("site");
+    backward.GroupBy("site");
+    backward.Add(0, 0, 0, "a");  // the groups met in the same order
+    backward.Add(0, 0, 0, "b");
+    for (int clay = 0; clay <= 100; ++clay) {
+        for (int sand = 0; clay + sand <= 100; sand += 7) {
+            forward.Add(clay, sand, ClassOf(S::Ka5, clay, sand), clay % 2 ? "b" : "a");
+        }
+    }
+    for (int clay = 100; clay >= 0; --clay) {
+        for (int sand = 100 - clay; sand >= 0; --sand) {
+            if (sand % 7 == 0) backward.Add(clay, sand, ClassOf(S::Ka5, clay, sand), clay % 2 ? "b" : "a");
+        }
+    }
+    forward.Add(0, 0, 0, "a");
+    forward.Add(0, 0, 0, "b");
+    EXPECT_EQ(PlotSvg(S::Ka5, forward, "t", 63), PlotSvg(S::Ka5, backward, "t", 63));
+}
+
+// The engine gathering a table for the plot: the group column chosen by
+// name, rows without a texture counted apart from rows with errors.
+TEST(PlotSamples, GatheredByTheEngine) {
+    const std::string input =
+        "id, Site ,clay,sand,silt\n"
+        "1,north,20,40,40\n"
+        "2,south,30,30,40\n"
+        "3,north,20,40,40\n"
+        "4,north,,,\n"       // no texture at all
+        "5,south,NA,n/a,\n"  // no texture, in words
+        "6,south,,40,\n"     // half a texture: an error
+        "7,south,70,40,\n"   // an error
+        "8,east\n";          // too few fields: an error
+    TableSettings settings;
+    settings.plotGroupColumn = "site";
+    MemorySource source(input);
+    StringSink sink;
+    struct : RowReport {
+        void Bad(long, std::string_view) override {}
+    } report;
+    PlotSamples samples;
+    const TableCounts counts = RunTable(source, sink, settings, report, &samples);
+    EXPECT_EQ(counts.bad, 5) << "the table itself still reports every row it could not compute";
+    EXPECT_EQ(samples.Plotted(), 3);
+    EXPECT_EQ(samples.WithoutTexture(), 2);
+    EXPECT_EQ(samples.LeftOut(), 3);
+    ASSERT_NE(samples.Groups(), nullptr);
+    EXPECT_EQ(samples.Groups()->column, " Site ") << "named as the header writes it";
+    EXPECT_EQ(samples.Groups()->values, (std::vector<std::string>{"north", "south"}));
+
+    settings.plotGroupColumn = "plot";
+    MemorySource again(input);
+    PlotSamples none;
+    try {
+        RunTable(again, sink, settings, report, &none);
+        ADD_FAILURE() << "a group column the header lacks is an error";
+    } catch (const InputError& e) {
+        EXPECT_EQ(std::string(e.what()), "the header has no column \"plot\" (the plot group setting)");
+        EXPECT_EQ(e.line, 1);
     }
 }
 
