@@ -14,6 +14,9 @@ public:
             case table::Setting::Normalize: return "--normalize";
             case table::Setting::OrganicCarbon: return "--om-from-oc";
             case table::Setting::Encoding: return "--encoding";
+            case table::Setting::Units: return "--units";
+            case table::Setting::Separator: return "--separator";
+            case table::Setting::ByteOrderMark: return "--bom";
             case table::Setting::PlotGroup: return "--plot-group";
             case table::Setting::Column: break;
         }

@@ -15,6 +15,21 @@ char DecimalMark(const std::string& value) {
     throw UsageError("--decimal takes comma or point, not \"" + value + "\"");
 }
 
+char SeparatorNamed(const std::string& value) {
+    if (value == "comma") return ',';
+    if (value == "semicolon") return ';';
+    if (value == "tab") return '\t';
+    if (value == "space") return ' ';
+    throw UsageError("--separator takes comma, semicolon, tab or space, not \"" + value + "\"");
+}
+
+ValueScale UnitsNamed(const std::string& value) {
+    if (value == "percent") return ValueScale::Percent;
+    if (value == "g/kg") return ValueScale::GramsPerKilogram;
+    if (value == "fraction") return ValueScale::Fraction;
+    throw UsageError("--units takes percent, g/kg or fraction, not \"" + value + "\"");
+}
+
 SoilModel ModelNamed(const std::string& value) {
     if (value == "1986") return SoilModel::Saxton1986;
     if (value == "2006") return SoilModel::Saxton2006;
@@ -44,7 +59,7 @@ const Quantity* QuantityOfOption(std::string_view option) {
 Options ParseOptions(int argc, const char* const argv[]) {
     Options options;
     TableSettings& settings = options.settings;
-    bool haveInput = false, optionsEnded = false;
+    bool haveInput = false, optionsEnded = false, scaleFromUnits = false;
     auto setInput = [&](std::string_view arg) {
         if (haveInput) throw UsageError("more than one input file");
         options.input = arg;
@@ -74,7 +89,8 @@ Options ParseOptions(int argc, const char* const argv[]) {
             if (attached) throw UsageError("option " + std::string(arg) + " takes no value");
             target = true;
         };
-        bool asShown = false, fractions = false, percent = false;
+        bool asShown = false, fractions = false, percent = false, bom = false, noBom = false;
+        std::optional<ValueScale> units;
         if (arg == "--") {
             optionsEnded = true;
         } else if (arg == "-h" || arg == "--help") {
@@ -98,6 +114,14 @@ Options ParseOptions(int argc, const char* const argv[]) {
             if (options.output.empty()) throw UsageError("option " + std::string(arg) + " needs a file name, not ''");
         } else if (arg == "--encoding") {
             options.encoding = value("an encoding name");
+        } else if (arg == "--units") {
+            units = UnitsNamed(value("percent, g/kg or fraction"));
+        } else if (arg == "--separator") {
+            settings.separator = SeparatorNamed(value("comma, semicolon, tab or space"));
+        } else if (arg == "--bom") {
+            flag(bom);
+        } else if (arg == "--no-bom") {
+            flag(noBom);
         } else if (arg == "--decimal") {
             settings.decimal = DecimalMark(value("comma or point"));
         } else if (ReadClassOption(arg, value, options.classes)) {
@@ -109,12 +133,22 @@ Options ParseOptions(int argc, const char* const argv[]) {
             throw UsageError("unknown option " + std::string(arg));
         }
         if (asShown) settings.mode = NumberMode::AsShown;
-        if (fractions || percent) {
-            const ValueScale scale = fractions ? ValueScale::Fraction : ValueScale::Percent;
-            if (settings.scale != ValueScale::Guess && settings.scale != scale) {
-                throw UsageError("--fractions and --percent exclude each other");
+        if (bom || noBom) {
+            if (settings.byteOrderMark && *settings.byteOrderMark != bom) {
+                throw UsageError("--bom and --no-bom exclude each other");
             }
-            settings.scale = scale;
+            settings.byteOrderMark = bom;
+        }
+        const bool fromUnits = units.has_value();
+        if (fractions) units = ValueScale::Fraction;
+        if (percent) units = ValueScale::Percent;
+        if (units) {
+            if (settings.scale != ValueScale::Guess && settings.scale != *units) {
+                throw UsageError(fromUnits || scaleFromUnits ? "--units, --fractions and --percent say different units"
+                                                             : "--fractions and --percent exclude each other");
+            }
+            settings.scale = *units;
+            scaleFromUnits = scaleFromUnits || fromUnits;
         }
     }
     CheckModelOptions(settings);
@@ -149,11 +183,17 @@ std::string UsageText() {
            "      --clay COLUMN, --sand COLUMN, --silt COLUMN\n"
            "                     the columns to read, by their names in the header; with\n"
            "                     2006 also --om, --density_factor, --gravel, --ec, --oc\n"
-           "      --fractions    read clay, sand and silt as fractions of 1 (0.25)\n"
+           "      --units percent|g/kg|fraction  the unit of clay, sand and silt columns\n"
+           "                     whose header names none (\"Clay (g/kg)\" names one)\n"
+           "      --fractions    read clay, sand and silt as fractions of 1 (0.25): --units fraction\n"
            "      --percent      read them as percents even where they look like fractions\n"
            "      --normalize    scale clay, sand and silt to add up to 100 first\n"
            "      --encoding NAME  the input's encoding, as iconv names it (windows-1252);\n"
            "                     default UTF-8, or UTF-16 with a byte-order mark\n"
+           "      --separator comma|semicolon|tab|space  the input's separator; space: runs\n"
+           "                     of blanks; default: found from the header\n"
+           "      --bom, --no-bom  start the output with a UTF-8 byte-order mark, or not;\n"
+           "                     default: when the input had one or --encoding was given\n"
            "      --decimal comma|point  the decimal mark written; default: the input's\n"
            "      --classes usda,hypres,uk,ka5  texture classes of these systems too, in\n"
            "                     columns class_hypres, class_uk, class_ka5 (default usda)\n"

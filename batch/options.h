@@ -31,7 +31,9 @@ struct UsageError : std::runtime_error {
 
 // Reads -o FILE (also -oFILE, --output FILE, --output=FILE), --model
 // 1986|2006, --om-from-oc (2006 only), --as-shown, --fractions, --percent,
-// --normalize, --encoding NAME, --decimal comma|point, --<quantity> COLUMN
+// --normalize, --units percent|g/kg|fraction, --separator
+// comma|semicolon|tab|space, --bom, --no-bom, --encoding NAME, --decimal
+// comma|point, --<quantity> COLUMN
 // for each quantity (--clay COLUMN; the 2006 model's quantities with --model
 // 2006 only), --classes LIST, --sand-limit 50|60|63, --plot FILE,
 // --plot-system SYSTEM, --plot-title TEXT, --plot-group COLUMN, --help

@@ -274,6 +274,11 @@ std::string WarningText(const SoilSample2006& s, unsigned outside) {
 
 }  // namespace
 
+double NormalDensity2006(const SoilSample2006& sample) {
+    const NormalDensity n = NormalDensityAt(X(sample.Sand) / 100, X(sample.Clay) / 100, X(sample.OrganicMatter));
+    return Stored(AdjustedFor(n, 1).density);
+}
+
 SoilWater2006Result ComputeSoilWater2006(const SoilSample2006& sample) {
     SoilWater2006Result result;
     result.Refusal = InputProblems(sample);

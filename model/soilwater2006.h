@@ -21,6 +21,7 @@
 //   ψ        tension, kPa; ψe the air-entry tension. ψe comes out slightly
 //            negative (about -1 kPa) for sand and loamy sand, as in the paper
 //   ρ        matric density, g/cm³ (after DF); 2.65 g/cm³ the mineral density
+//   ρN       normal density, ρ at DF 1, g/cm³ (equation 6)
 //   A, B     the power curve ψ = A θ^(-B) between 33 and 1500 kPa; λ = 1 / B
 //   KS, Kθ   saturated and unsaturated conductivity, mm/h
 //
@@ -103,6 +104,13 @@ struct SoilWater2006Result {
 // Properties of the sample. Deterministic: the same inputs give the same
 // result bit for bit.
 SoilWater2006Result ComputeSoilWater2006(const SoilSample2006& sample);
+
+// The normal (matric) density ρN of equation 6, g/cm³, of the sample's sand,
+// clay and organic matter (its density factor, gravel and EC aside): what a
+// measured bulk density of the fine earth ρB is divided by for the density
+// factor, DF = ρB / ρN (equation 7 read backwards). Not checked: for inputs
+// the model refuses it may be anything, 0 or below included.
+double NormalDensity2006(const SoilSample2006& sample);
 
 // The moisture-tension curve of computed properties p. Water content at
 // tension (kPa, >= 0): the power curve from 33 kPa up (also beyond 1500 kPa),

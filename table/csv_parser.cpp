@@ -92,6 +92,10 @@ CsvParser::Step CsvParser::Parse(std::string_view data, bool endOfInput, CsvReco
             state_ = State::FieldStart;
             return {i, true};
         }
+        if (c == ' ' && separator_ == ' ' && state_ == State::FieldStart && record.fields[record.count - 1].empty()) {
+            ++i;  // blanks apart: a run of them, or blanks that start a line, part no field
+            continue;
+        }
         if (c == separator_) {
             ++i;
             StartField(record);

@@ -9,7 +9,9 @@
 //   line end   LF, CR LF or a CR alone (older spreadsheets); CR LF is one
 //   line       physical line number, 1-based; a record's line is the one it
 //              starts on (a quoted field may hold line breaks)
-//   separator  ',' ';' or '\t'
+//   separator  ',' ';' '\t', or ' ' for a table set apart by blanks: then a
+//              run of blanks is one separator, and blanks that start a line
+//              are none
 //   text       UTF-8 without control bytes but tab, CR and LF: what a header
 //              holds, and what a binary file's first line does not
 //

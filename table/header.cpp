@@ -68,6 +68,48 @@ char DetectSeparator(CsvReader& reader, const ColumnOptions& options, std::span<
     return best;
 }
 
+bool SplitByBlanks(CsvReader& reader, const ColumnOptions& options, std::span<const Quantity> quantities) {
+    CsvRecord record;
+    reader.PeekRecord(' ', record);
+    std::vector<std::string> names;
+    for (std::size_t i = 0; i < record.count; ++i) {
+        if (!record.fields[i].empty()) names.push_back(record.fields[i]);
+    }
+    return names.size() > 1 && HasRequiredColumns(names, options, quantities);
+}
+
+std::optional<std::vector<Unit>> UnitsRow(const CsvRecord& record, const InputHeader& header,
+                                          std::span<const Quantity> quantities) {
+    std::vector<Unit> units(header.quantities.size(), Unit::None);
+    bool any = false;
+    for (std::size_t q = 0; q < header.quantities.size(); ++q) {
+        if (!header.quantities[q] || *header.quantities[q] >= record.count) continue;
+        const std::string_view text = Trimmed(record.Field(*header.quantities[q]));
+        if (text.empty()) continue;
+        const std::optional<Unit> unit = UnitSpelled(text);
+        if (!unit) return std::nullopt;
+        units[q] = *unit;
+        // "-" and "1" may be a data row's values: they only count beside a unit.
+        any = any || *unit != Unit::Dimensionless;
+    }
+    if (!any) return std::nullopt;
+    for (std::size_t q = 0; q < units.size(); ++q) {
+        const std::string name(quantities[q].name);
+        if (!UnitFits(units[q], quantities[q].kind)) {
+            throw InputError("the units row gives " + name + " the unit \"" +
+                                 std::string(Trimmed(record.Field(*header.quantities[q]))) + "\", which is not one " +
+                                 name + " is read in: " + UnitsOfKind(quantities[q].kind),
+                             record.line);
+        }
+        if (units[q] != Unit::None && header.units[q] != Unit::None && units[q] != header.units[q]) {
+            throw InputError("the units row gives " + name + " in " + std::string(UnitName(units[q])) +
+                                 ", its header name in " + std::string(UnitName(header.units[q])),
+                             record.line);
+        }
+    }
+    return units;
+}
+
 std::size_t EarlierResultsStart(const std::vector<std::string>& names) {
     const std::vector<std::string> results = AllResultColumnNames();
     auto isResult = [&](const std::string& name) {
@@ -97,7 +139,9 @@ InputHeader ReadHeader(const CsvRecord& record, const ColumnOptions& options, st
     header.names = Names(record);
     header.kept = EarlierResultsStart(header.names);
     header.names.resize(header.kept);
-    header.quantities = FindQuantityColumns(header.names, options, record.line, quantities, words);
+    QuantityColumns found = FindQuantityColumns(header.names, options, record.line, quantities, words);
+    header.quantities = std::move(found.columns);
+    header.units = std::move(found.units);
     return header;
 }
 

@@ -28,14 +28,17 @@ struct InputHeader {
     std::size_t kept = 0;    // input columns written: the fields less earlier results
     std::vector<std::string> names;                      // the kept columns' names
     std::vector<std::optional<std::size_t>> quantities;  // column of each quantity read
+    std::vector<Unit> units;  // the unit each quantity's column states; Unit::None: none
 
     std::size_t Column(QuantityIndex q) const { return *quantities[q]; }
     bool Has(QuantityIndex q) const { return q < quantities.size() && quantities[q].has_value(); }
+    Unit UnitOf(QuantityIndex q) const { return q < units.size() ? units[q] : Unit::None; }
 };
 
 // The separator of the header record that follows in reader: the one of ','
-// ';' '\t' that splits it into columns for every required quantity; else the
-// one that splits it into the most fields; ',' for a line with none of them.
+// ';' '\t' that splits it into columns for every required quantity (so
+// "Clay, %" in a semicolon table keeps the semicolon); else the one that
+// splits it into the most fields; ',' for a line with none of them.
 char DetectSeparator(CsvReader& reader, const ColumnOptions& options,
                      std::span<const Quantity> quantities = kQuantities);
 
@@ -44,6 +47,19 @@ char DetectSeparator(CsvReader& reader, const ColumnOptions& options,
 // words.
 InputHeader ReadHeader(const CsvRecord& record, const ColumnOptions& options, std::span<const Quantity> quantities,
                        const SettingWords& words);
+
+// True when the header record that follows in reader, split at runs of
+// blanks, names every required quantity: a table aligned with spaces.
+bool SplitByBlanks(CsvReader& reader, const ColumnOptions& options, std::span<const Quantity> quantities);
+
+// A row under the header that holds units only ("%", "g/kg") in the
+// quantities' fields, at least one of them other than "-" or "1" (a data
+// row may hold those), and nothing else there: the
+// units it states, by quantity (Unit::None where a field is empty); nullopt
+// when record is not such a row. Throws InputError when a unit there does
+// not fit its quantity, or differs from one the header states.
+std::optional<std::vector<Unit>> UnitsRow(const CsvRecord& record, const InputHeader& header,
+                                          std::span<const Quantity> quantities);
 
 // Why a line that is not UTF-8 cannot be read, and what to do.
 std::string NotUtf8Problem(const SettingWords& words);

@@ -7,6 +7,7 @@
 #include "table/class_columns.h"
 #include "table/result_writer.h"
 #include "table/shared_columns.h"
+#include "table/text_util.h"
 #include "model/extended.h"
 #include "model/texture_class.h"
 
@@ -45,11 +46,10 @@ X Silt(const SoilSample2006& s) { return (X(100) - X(s.Clay)) - X(s.Sand); }
 constexpr std::array<ResultColumn<R>, 4> kTextureColumns = {{
     {"clay_used", FixedTo(kPercentDecimals), [](const R& r) -> ResultValue { return r.sample.Clay; }},
     {"sand_used", FixedTo(kPercentDecimals), [](const R& r) -> ResultValue { return r.sample.Sand; }},
-    {"silt", FixedTo(kPercentDecimals), [](const R& r) -> ResultValue { return Silt(r.sample); }},
+    {"silt", FixedTo(kPercentDecimals), [](const R& r) -> ResultValue { return r.silt; }},
     {kTextureClassColumn, kClassName,
      [](const R& r) -> ResultValue {
-         const double silt = static_cast<double>(Silt(r.sample));
-         return TextureClassName(ClassifyTexture<double>(r.sample.Clay, r.sample.Sand, silt));
+         return TextureClassName(ClassifyTexture<double>(r.sample.Clay, r.sample.Sand, static_cast<double>(r.silt)));
      }},
 }};
 
@@ -79,8 +79,9 @@ constexpr auto kColumns = Joined(
 
 }  // namespace
 
-Computed2006::Computed2006(const SoilSample2006& sample, const SoilWater2006Result& result)
-    : sample(sample), result(result), props(SharedProps(result.Props)) {}
+Computed2006::Computed2006(const SoilSample2006& sample, const SoilWater2006Result& result,
+                           std::optional<double> silt)
+    : sample(sample), result(result), silt(silt ? X(*silt) : Silt(sample)), props(SharedProps(result.Props)) {}
 
 std::span<const ResultColumn<Computed2006>> Model2006Columns() { return kColumns; }
 
@@ -92,21 +93,23 @@ void AppendModel2006Row(std::string& out, const Computed2006& computed, NumberSt
 bool Model2006Results::Compute(const SampleTexts2006& texts, const SampleRules& rules, double inputLimitUm) {
     text_.clear();
     warned_ = false;
-    auto sample = CheckSample2006(texts, rules);
-    if (auto* problem = std::get_if<std::string>(&sample)) {
+    auto checked = CheckSample2006(texts, rules, inputLimitUm);
+    if (auto* problem = std::get_if<std::string>(&checked)) {
         problem_ = std::move(*problem);
         return false;
     }
-    SoilSample2006& s = std::get<SoilSample2006>(sample);
-    const double inputSand = s.Sand;
-    s.Sand = SandAtSystemLimit(ClassSystem::Usda, s.Clay, inputSand, inputLimitUm);
+    const Sample2006& sample = std::get<Sample2006>(checked);
+    const SoilSample2006& s = sample.sample;
     SoilWater2006Result result = ComputeSoilWater2006(s);
     if (!result.IsComputed()) {
-        problem_ = std::move(result.Refusal);
+        problem_ = sample.Said(std::move(result.Refusal));
+        Join(problem_, sample.warning);  // a value in another unit may be why
         return false;
     }
-    AppendModel2006Row(text_, Computed2006(s, result), style_, separator_, &classEnd_);
-    texture_ = UsedAtModelLimit(s.Clay, s.Sand, inputSand);
+    result.Warning = sample.Said(std::move(result.Warning));
+    Join(result.Warning, sample.warning);
+    AppendModel2006Row(text_, Computed2006(s, result, sample.silt), style_, separator_, &classEnd_);
+    texture_ = UsedAtModelLimit(s.Clay, s.Sand, sample.inputSand);
     warned_ = !result.Warning.empty();
     return true;
 }

@@ -18,16 +18,19 @@
 //              everything else rounded half to even at fixed decimals:
 //              clay_used, sand_used, silt, liters and kPa 1, conductivities
 //              and densities 2, hours 0
-//   clay, sand used as given, not rounded; silt = 100 - clay - sand
+//   clay, sand used as given, not rounded; silt = 100 - clay - sand, worked
+//              out on the decimal texts where the sand is the input's own
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <span>
 #include <string>
 
 #include "table/number_style.h"
 #include "table/result_columns.h"
 #include "table/sample2006.h"
+#include "model/extended.h"
 #include "model/soilwater.h"
 #include "model/soilwater2006.h"
 
@@ -36,11 +39,14 @@ namespace texwater::table {
 // A sample and the model's result for it: what the 2006 columns read. It
 // refers to both, which must outlive it.
 struct Computed2006 {
-    // Precondition: result.IsComputed().
-    Computed2006(const SoilSample2006& sample, const SoilWater2006Result& result);
+    // Precondition: result.IsComputed(). silt: 100 - clay - sand as the
+    // decimal texts give it, when known.
+    Computed2006(const SoilSample2006& sample, const SoilWater2006Result& result,
+                 std::optional<double> silt = std::nullopt);
 
     const SoilSample2006& sample;  // as the model took it: sand at 50 µm
     const SoilWater2006Result& result;
+    Extended silt;  // 100 - clay - sand, percent
     TSoilWaterProps props;  // the 1986 record's fields that the shared columns
                             // read, formed from result
 };

@@ -4,7 +4,6 @@
 #include <cmath>
 #include <tuple>
 
-#include "model/texture_class.h"
 
 namespace texwater::table {
 
@@ -67,13 +66,7 @@ std::vector<PlotDot> PlotSamples::Dots() const {
 
 void AddToPlot(PlotSamples& samples, ClassSystem system, double inputLimitUm, const UsedTexture& texture,
                std::string_view group) {
-    if (system == ClassSystem::Usda) {
-        samples.Add(texture.clay, texture.sand, static_cast<int>(TextureClassOf(texture.clay, texture.sand)),
-                    group);
-        return;
-    }
-    samples.Add(texture.clayValue,
-                SandAtSystemLimit(system, texture.clayValue, texture.sandValue, inputLimitUm),
+    samples.Add(texture.clayValue, SandAtSystemLimit(system, texture.clayValue, texture.sandValue, inputLimitUm),
                 SampleClass(system, texture.clayValue, texture.sandValue, inputLimitUm), group);
 }
 

@@ -59,10 +59,10 @@ private:
     std::unordered_map<std::string, int> groupIndex_;  // each value met, to its group
 };
 
-// Adds a computed sample to the plot of system: for USDA the texture the
-// model used (the one texture_class names), for the others the input's own
-// texture (its sand at inputLimitUm) at the system's limit (the one its
-// class column names), with that class and group value.
+// Adds a computed sample to the plot of system: the input's own texture (its
+// sand at inputLimitUm) at the system's limit, as measured, not rounded (the
+// one texture_class or the class column names), with that class and group
+// value.
 void AddToPlot(PlotSamples& samples, ClassSystem system, double inputLimitUm, const UsedTexture& texture,
                std::string_view group = {});
 

@@ -11,26 +11,31 @@ namespace texwater::table {
 namespace {
 
 constexpr std::size_t kClosestShown = 3;
+// An alias at least this long found inside a column name ("Teneur argile")
+// ranks the column first among the closest; shorter ones ("ton") would be
+// found by chance ("cotton").
+constexpr std::size_t kHeldAliasLength = 4;
 
-bool RemoveSuffix(std::string_view& text, std::string_view suffix) {
-    if (!text.ends_with(suffix)) return false;
-    text.remove_suffix(suffix.size());
-    return true;
-}
-
-// A trailing "(unit)" or "[unit]".
-void RemoveUnit(std::string_view& text) {
-    for (const auto& [open, close] : {std::pair{'(', ')'}, std::pair{'[', ']'}}) {
-        const std::size_t start = text.rfind(open);
-        if (start != std::string_view::npos && start > 0 && text.back() == close) text = text.substr(0, start);
-    }
-}
-
-bool Matches(std::string_view columnName, const Quantity& quantity) {
-    const std::string name = MatchedName(columnName);
+bool NamesQuantity(std::string_view name, const Quantity& quantity) {
     if (name == quantity.name) return true;
     return std::any_of(quantity.aliases.begin(), quantity.aliases.end(),
                        [&](std::string_view alias) { return !alias.empty() && name == alias; });
+}
+
+// The reading of columnName that names quantity, if one does: the whole
+// name, or the name less a unit (after a comma only a unit the program
+// reads, as "Clay, total" is a name, not a unit).
+std::optional<NameAndUnit> Matching(std::string_view columnName, const Quantity& quantity) {
+    for (NameAndUnit& reading : NameReadings(columnName)) {
+        if (!NamesQuantity(reading.name, quantity)) continue;
+        if (reading.form == UnitForm::Comma && !UnitSpelled(reading.unit)) continue;
+        return std::move(reading);
+    }
+    return std::nullopt;
+}
+
+bool Matches(std::string_view columnName, const Quantity& quantity) {
+    return Matching(columnName, quantity).has_value();
 }
 
 // Columns chosen by --NAME are matched exactly, case and blanks aside.
@@ -61,7 +66,10 @@ std::string Closest(const std::vector<std::string>& names, const Quantity& quant
                                        [&](const Quantity& q) { return Matches(names[i], q); });
         if (other) continue;  // another quantity's column
         const std::string name = MatchedName(names[i]);
-        const bool holds = name.find(quantity.name) != std::string::npos;
+        const bool holds = name.find(quantity.name) != std::string::npos ||
+                           std::any_of(quantity.aliases.begin(), quantity.aliases.end(), [&](std::string_view alias) {
+                               return alias.size() >= kHeldAliasLength && name.find(alias) != std::string::npos;
+                           });
         scored.emplace_back(holds ? 0 : 1 + EditDistance(name, quantity.name), i);
     }
     std::stable_sort(scored.begin(), scored.end());
@@ -73,13 +81,44 @@ std::string Closest(const std::vector<std::string>& names, const Quantity& quant
     return text;
 }
 
-std::optional<std::size_t> ChosenColumn(const std::vector<std::string>& names, const Quantity& quantity,
-                                        const std::string& given, long line, const SettingWords& words) {
+std::size_t ChosenColumn(const std::vector<std::string>& names, const Quantity& quantity, const std::string& given,
+                         long line, const SettingWords& words) {
     for (std::size_t i = 0; i < names.size(); ++i) {
         if (SameName(names[i], given)) return i;
     }
     throw InputError("the header has no column \"" + given + "\" (" + words.Name(Setting::Column, quantity.name) + ")",
                      line);
+}
+
+// The unit a chosen column's name states: in brackets, as a suffix, or after
+// a comma when it spells one.
+std::string ChosenUnitText(std::string_view columnName) {
+    for (const NameAndUnit& reading : NameReadings(columnName)) {
+        if (reading.form == UnitForm::Bracket || reading.form == UnitForm::Suffix) return reading.unit;
+        if (reading.form == UnitForm::Comma && UnitSpelled(reading.unit)) return reading.unit;
+    }
+    return {};
+}
+
+// The unit of text for quantity; throws InputError for a unit it is not
+// read in.
+Unit UnitOfColumn(const std::string& columnName, std::string_view text, const Quantity& quantity, long line) {
+    if (text.empty()) return Unit::None;
+    const std::optional<Unit> unit = UnitSpelled(text);
+    if (unit && UnitFits(*unit, quantity.kind)) return *unit;
+    throw InputError("the " + std::string(quantity.name) + " column \"" + columnName + "\" states the unit \"" +
+                         std::string(text) + "\", which is not one " + std::string(quantity.name) +
+                         " is read in: " + UnitsOfKind(quantity.kind),
+                     line);
+}
+
+// The optional quantities a header without clay or sand should name as
+// well, when the table has them: silt, and organic matter or carbon when
+// neither has a column.
+bool ListedWhenMissing(std::size_t q, const QuantityColumns& found) {
+    const auto has = [&](std::size_t other) { return other < found.columns.size() && found.columns[other]; };
+    if (q == kSilt) return true;
+    return (q == kOrganicMatter || q == kOrganicCarbon) && !has(kOrganicMatter) && !has(kOrganicCarbon);
 }
 
 }  // namespace
@@ -97,46 +136,57 @@ const Quantity* QuantityNamed(std::string_view name) {
 }
 
 std::string MatchedName(std::string_view columnName) {
-    const std::string lower = AsciiLowered(Trimmed(columnName));
-    std::string_view name = lower;
-    RemoveUnit(name);
-    name = Trimmed(name);
-    RemoveSuffix(name, "%");
-    name = TrimmedBy(name, [](char c) { return IsBlank(c) || c == '_'; });
-    if (RemoveSuffix(name, "_pct") || RemoveSuffix(name, "_percent")) name = Trimmed(name);
-    return std::string(name);
+    const std::vector<NameAndUnit> readings = NameReadings(columnName);
+    for (const NameAndUnit& reading : readings) {
+        if (reading.form == UnitForm::Bracket || reading.form == UnitForm::Suffix) return reading.name;
+    }
+    return readings.front().name;
 }
 
-std::vector<std::optional<std::size_t>> FindQuantityColumns(const std::vector<std::string>& names,
-                                                           const ColumnOptions& options, long line,
-                                                           std::span<const Quantity> quantities,
-                                                           const SettingWords& words) {
-    std::vector<std::optional<std::size_t>> columns(quantities.size());
+QuantityColumns FindQuantityColumns(const std::vector<std::string>& names, const ColumnOptions& options, long line,
+                                    std::span<const Quantity> quantities, const SettingWords& words) {
+    QuantityColumns found{std::vector<std::optional<std::size_t>>(quantities.size()),
+                          std::vector<Unit>(quantities.size(), Unit::None)};
     std::string missing;
+    std::vector<std::pair<std::size_t, std::string>> unmatched;  // optional quantities: (index, message)
     for (std::size_t q = 0; q < quantities.size(); ++q) {
         const Quantity& quantity = quantities[q];
+        std::string unitText;
         if (const auto given = options.find(quantity.name); given != options.end()) {
-            columns[q] = ChosenColumn(names, quantity, given->second, line, words);
-            continue;
+            found.columns[q] = ChosenColumn(names, quantity, given->second, line, words);
+            unitText = ChosenUnitText(names[*found.columns[q]]);
         }
-        for (std::size_t i = 0; i < names.size(); ++i) {
-            if (!Matches(names[i], quantity)) continue;
-            if (columns[q]) {
+        for (std::size_t i = 0; i < names.size() && !options.contains(quantity.name); ++i) {
+            const std::optional<NameAndUnit> reading = Matching(names[i], quantity);
+            if (!reading) continue;
+            if (found.columns[q]) {
                 throw InputError("the header has two " + std::string(quantity.name) + " columns, \"" +
-                                     names[*columns[q]] + "\" and \"" + names[i] + "\": name one with " +
+                                     names[*found.columns[q]] + "\" and \"" + names[i] + "\": name one with " +
                                      words.WithValue(Setting::Column, "COLUMN", quantity.name),
                                  line);
             }
-            columns[q] = i;
+            found.columns[q] = i;
+            unitText = reading->unit;
         }
-        if (!columns[q] && quantity.required) {
-            Join(missing, "no " + std::string(quantity.name) + " column (closest: " +
-                              Closest(names, quantity, quantities) + "; name it with " +
-                              words.WithValue(Setting::Column, "COLUMN", quantity.name) + ")");
+        if (found.columns[q]) {
+            found.units[q] = UnitOfColumn(names[*found.columns[q]], unitText, quantity, line);
+            continue;
         }
+        const std::string lack = "no " + std::string(quantity.name) + " column (closest: " +
+                                 Closest(names, quantity, quantities) + "; name it with " +
+                                 words.WithValue(Setting::Column, "COLUMN", quantity.name) + ")";
+        if (quantity.required) Join(missing, lack);
+        else unmatched.emplace_back(q, lack);
     }
-    if (!missing.empty()) throw InputError("the header has " + missing, line);
-    return columns;
+    if (!missing.empty()) {
+        std::string also;
+        for (const auto& [q, lack] : unmatched) {
+            if (ListedWhenMissing(q, found)) Join(also, lack);
+        }
+        if (!also.empty()) missing += "; and, if the table has one, " + also;
+        throw InputError("the header has " + missing, line);
+    }
+    return found;
 }
 
 bool HasRequiredColumns(const std::vector<std::string>& names, const ColumnOptions& options,

@@ -8,6 +8,8 @@
 #include "table/model1986_columns.h"
 #include "table/model2006_columns.h"
 #include "table/text_util.h"
+#include "model/particle_size.h"
+#include "model/texture_class.h"
 
 namespace texwater::table {
 
@@ -18,7 +20,19 @@ constexpr std::size_t kFirstLineChecked = 4096;
 // Bytes of rows read ahead, at most, to find the input's decimal mark.
 constexpr std::size_t kLookAheadBytes = std::size_t{4} << 20;
 
-// Reads the header record, choosing the separator, and checks its columns.
+// True when the header record that follows, split at the reader's
+// separator, names every required quantity.
+bool HasRequiredColumnsAhead(CsvReader& reader, const TableSettings& settings, std::span<const Quantity> quantities) {
+    CsvRecord record;
+    reader.PeekRecord(reader.Separator(), record);
+    std::vector<std::string> names(record.fields.begin(), record.fields.begin() + static_cast<std::ptrdiff_t>(record.count));
+    names.resize(EarlierResultsStart(names));
+    return HasRequiredColumns(names, settings.columns, quantities);
+}
+
+// Reads the header record, choosing the separator (unless the settings name
+// it), and checks its columns; a table set apart by blanks gets a message
+// that names the separator setting.
 InputHeader ReadInputHeader(CsvReader& reader, CsvRecord& record, const TableSettings& settings) {
     reader.SkipEmptyLines();
     std::string_view head = reader.Peek(kFirstLineChecked);
@@ -28,8 +42,16 @@ InputHeader ReadInputHeader(CsvReader& reader, CsvRecord& record, const TableSet
     const std::string_view firstLine = head.substr(0, head.find('\n'));
     if (std::any_of(firstLine.begin(), firstLine.end(), IsControl)) throw InputError("not text");
     const auto quantities = QuantitiesRead(settings.model, settings.organicCarbon);
-    reader.SetSeparator(DetectSeparator(reader, settings.columns, quantities));
+    const bool detected = !settings.separator;
+    reader.SetSeparator(settings.separator.value_or(DetectSeparator(reader, settings.columns, quantities)));
+    const bool blanks = detected && !HasRequiredColumnsAhead(reader, settings, quantities) &&
+                        SplitByBlanks(reader, settings.columns, quantities);
     reader.Next(record);
+    if (blanks) {
+        throw InputError("the header's columns are set apart by blanks, not by a comma, semicolon or tab: " +
+                             settings.words->WithValue(Setting::Separator, "space") + " reads such a table",
+                         record.line);
+    }
     InputHeader header;
     try {
         header = ReadHeader(record, settings.columns, quantities, *settings.words);
@@ -45,6 +67,12 @@ InputHeader ReadInputHeader(CsvReader& reader, CsvRecord& record, const TableSet
                              settings.words->Name(Setting::OrganicCarbon) +
                              " reads organic matter as 1.724 x organic carbon",
                          e.line);
+    }
+    if (header.Has(kDensityFactor) && header.Has(kBulkDensity)) {
+        throw InputError("the header has a density factor column (\"" + header.names[header.Column(kDensityFactor)] +
+                             "\") and a bulk density column (\"" + header.names[header.Column(kBulkDensity)] +
+                             "\"): the density factor comes from one of them; rename or remove the other",
+                         record.line);
     }
     if (settings.organicCarbon && header.Has(kOrganicMatter)) {
         throw InputError("the header has an organic matter column (\"" + header.names[header.Column(kOrganicMatter)] +
@@ -154,6 +182,7 @@ SampleTexts2006 Texts2006(const CsvRecord& record, const InputHeader& header, bo
     texts.densityFactor = FieldOf(record, header, kDensityFactor);
     texts.gravel = FieldOf(record, header, kGravel);
     texts.ec = FieldOf(record, header, kEc);
+    texts.bulkDensity = FieldOf(record, header, kBulkDensity);
     return texts;
 }
 
@@ -187,6 +216,8 @@ std::optional<std::size_t> PlotGroupColumn(const InputHeader& header, const Tabl
 struct RowResults {
     std::string_view columns;
     std::size_t classEnd = 0;                // in columns, just after texture_class
+    std::size_t classStart = 0;              // in columns, at texture_class (after its separator)
+    std::string_view textureClass = {};      // "": columns' texture_class; else the one written
     std::optional<UsedTexture> texture = {};  // computed: the texture, for class columns and plot
     std::string problem = {};                 // "" when computed
     bool warned = false;                      // computed, with a warning
@@ -219,7 +250,8 @@ class ResultCache {
 public:
     struct Columns {
         std::string text;
-        std::size_t classEnd = 0;  // in text, just after texture_class
+        std::size_t classEnd = 0;    // in text, just after texture_class
+        std::size_t classStart = 0;  // in text, where texture_class begins
     };
 
     ResultCache(NumberStyle style, char sep) : style_(style), sep_(sep), columns_(101 * 101) {}
@@ -228,6 +260,9 @@ public:
         Columns& c = columns_[static_cast<std::size_t>(texture.clay * 101 + texture.sand)];
         if (c.text.empty()) {
             AppendModel1986Row(c.text, Computed1986(texture), style_, sep_, &c.classEnd);
+            std::string written;
+            AppendField(written, TextureClassName(TextureClassOf(texture.clay, texture.sand)), sep_);
+            c.classStart = c.classEnd - written.size();
         }
         return c;
     }
@@ -276,11 +311,28 @@ public:
             row_.push_back(sep_);
             AppendField(row_, results.problem, sep_);
         } else {
-            row_.append(results.columns.substr(0, results.classEnd));
+            if (results.textureClass.empty()) {
+                row_.append(results.columns.substr(0, results.classEnd));
+            } else {
+                row_.append(results.columns.substr(0, results.classStart));
+                AppendField(row_, results.textureClass, sep_);
+            }
             AppendClassColumns(row_, classes_, results.texture->clayValue, results.texture->sandValue, sep_);
             row_.append(results.columns.substr(results.classEnd));
             row_.push_back(sep_);  // no error
         }
+        End();
+    }
+
+    // Writes a row of units under the header as it is, with no results and
+    // no error.
+    void UnitsRow(const CsvRecord& record) {
+        row_.clear();
+        if (record.count != header_.fields) AppendMisfitColumns(row_, record, header_.kept, sep_);
+        else AppendInputColumns(record.fields, header_.kept);
+        row_.append(resultNames_.size(), sep_);
+        AppendEmptyClassColumns(row_, classes_, sep_);
+        row_.push_back(sep_);
         End();
     }
 
@@ -319,20 +371,28 @@ public:
 
     RowResults Of(CsvRecord& record) {
         std::string problem = RecordProblem(record, header_);
-        if (!problem.empty()) return {{}, 0, {}, std::move(problem)};
+        if (!problem.empty()) return {{}, 0, 0, {}, {}, std::move(problem)};
         const double inputLimitUm = settings_.classes.inputLimitUm;
         if (settings_.model == SoilModel::Saxton2006) {
             if (!results2006_.Compute(Texts2006(record, header_, settings_.organicCarbon), rules_, inputLimitUm)) {
-                return {{}, 0, {}, results2006_.Problem()};
+                return {{}, 0, 0, {}, {}, results2006_.Problem()};
             }
-            return {results2006_.Text(), results2006_.ClassEnd(), results2006_.Texture(), {}, results2006_.Warned()};
+            return {results2006_.Text(), results2006_.ClassEnd(), 0, {}, results2006_.Texture(), {},
+                    results2006_.Warned()};
         }
         auto sample = CheckSample(TextureTexts(record, header_), rules_);
-        if (auto* reason = std::get_if<std::string>(&sample)) return {{}, 0, {}, std::move(*reason)};
+        if (auto* reason = std::get_if<std::string>(&sample)) return {{}, 0, 0, {}, {}, std::move(*reason)};
         UsedTexture& texture = std::get<UsedTexture>(sample);
         MoveToModelLimit(texture, inputLimitUm);
         const ResultCache::Columns& columns = cache1986_.Of(texture);
-        return {columns.text, columns.classEnd, texture};
+        // The class of the texture as measured; the model gets whole percents.
+        // A whole-percent texture at 50 µm has the class of the one used.
+        if (texture.clayValue == texture.clay && texture.sandValue == texture.sand &&
+            inputLimitUm == kUsdaSandLimitUm) {
+            return {columns.text, columns.classEnd, columns.classStart, {}, texture};
+        }
+        const int measured = SampleClass(ClassSystem::Usda, texture.clayValue, texture.sandValue, inputLimitUm);
+        return {columns.text, columns.classEnd, columns.classStart, ClassName(ClassSystem::Usda, measured), texture};
     }
 
 private:
@@ -359,16 +419,29 @@ TableCounts RunTable(ByteSource& source, TextSink& sink, const TableSettings& se
 
     RowReader rows(reader, !source.Decoded(), *settings.words);
     std::deque<CsvRecord> ahead = ReadAhead(rows);
+    const auto quantities = QuantitiesRead(settings.model, settings.organicCarbon);
+    std::optional<CsvRecord> unitsRow;
+    SampleRules rules{settings.scale, settings.normalize, sep != ',', settings.words};
+    std::copy(header.units.begin(), header.units.end(), rules.units.begin());
+    if (!ahead.empty()) {
+        if (const auto units = UnitsRow(ahead.front(), header, quantities)) {
+            for (std::size_t q = 0; q < units->size(); ++q) {
+                if ((*units)[q] != Unit::None) rules.units[q] = (*units)[q];
+            }
+            unitsRow = std::move(ahead.front());
+            ahead.pop_front();
+        }
+    }
     const NumberStyle style{settings.mode, settings.decimal.value_or(InputDecimalMark(ahead, header, sep))};
-    const SampleRules rules{settings.scale, settings.normalize, sep != ',', settings.words};
 
-    if (byteOrderMark) sink.Write(kUtf8ByteOrderMark);
+    if (settings.byteOrderMark.value_or(byteOrderMark || source.Decoded())) sink.Write(kUtf8ByteOrderMark);
     const std::optional<std::size_t> groupColumn =
         plot ? PlotGroupColumn(header, settings, record.line) : std::nullopt;
     if (groupColumn) plot->GroupBy(header.names[*groupColumn]);
     RowComputer computer(settings, header, style, sep, rules);
     TableWriter table(sink, header, computer.ResultNames(), settings.classes, sep, lineEnd);
     table.Header();
+    if (unitsRow) table.UnitsRow(*unitsRow);
     TableCounts counts;
     auto process = [&](CsvRecord& row) {
         ++counts.rows;

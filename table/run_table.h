@@ -27,10 +27,14 @@ struct TableSettings {
     SoilModel model = SoilModel::Saxton1986;
     bool organicCarbon = false;  // organic matter = 1.724 x organic carbon (2006)
     NumberMode mode = NumberMode::Exact;
-    ValueScale scale = ValueScale::Guess;
+    ValueScale scale = ValueScale::Guess;  // texture columns whose header states no unit
     bool normalize = false;
     ColumnOptions columns;        // chosen columns, by quantity name
     std::optional<char> decimal;  // the decimal mark written; nullopt: as the input's
+    std::optional<char> separator;  // ',' ';' '\t' or ' ' (runs of blanks); nullopt: found from the header
+    // Whether the output starts with a UTF-8 byte-order mark; nullopt: when
+    // the input had one or its source decoded it from another encoding.
+    std::optional<bool> byteOrderMark;
     ClassChoice classes;          // class columns and the input's sand limit
     ClassSystem plotSystem = ClassSystem::Usda;  // the classes a plot is gathered for
     std::string plotGroupColumn;                 // the column whose values colour a plot's dots; "": none

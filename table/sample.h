@@ -8,8 +8,16 @@
 //             point, or a decimal comma where the separator allows it (';'
 //             or tab); blanks around it are ignored, as is a leading '+'; an
 //             exponent ("1e1") is accepted, "inf" is not a number
-//   missing   empty, or NA, N/A, NaN or null in any case (what R,
+//   missing   empty, or NA, N/A, #N/A, NaN or null in any case (what R,
 //             spreadsheets and databases write for no value)
+//   unit      each column's, from the header (units.h), else the one the
+//             scale below gives; a value is read in it and converted to
+//             percent exactly on its decimal text. A trailing '%' ("20 %")
+//             is read where the value is read in percent
+//   g/kg look a texture read in percent without a stated unit whose values
+//             pass 100, or whose clay + sand + silt is within 20 of 1000,
+//             gets a message saying the values look like g/kg and how to
+//             read them so
 //   fraction  a row whose values all lie in 0..1, add up to at most 1 and
 //             are not all whole numbers looks like fractions of 1 (0.25,
 //             0.48), not percents (0 and 1 are the percents of an almost
@@ -22,13 +30,16 @@
 //             whole percents, as a press on the triangle does
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
 
+#include "table/quantities.h"
 #include "table/setting_words.h"
+#include "table/units.h"
 
 namespace texwater::table {
 
@@ -38,23 +49,40 @@ enum class NumberStatus { Ok, Missing, NotANumber, OutOfRange };
 
 struct ParsedNumber {
     NumberStatus status;
-    double value;  // finite; meaningful only with Ok
+    double value;              // finite; meaningful only with Ok
+    bool percentSign = false;  // the text ended in '%' (taken off)
 };
 
 // The number in text (see value above). decimalComma: ',' may stand for '.'.
-// scale100: the number times 100, read exactly from the decimal text.
-ParsedNumber ParseNumber(std::string_view text, bool decimalComma, bool scale100 = false);
+// shift: the number times 10^shift, read exactly from the decimal text (the
+// decimal point moved: 253 with shift -1 is 25.3, the double nearest it).
+ParsedNumber ParseNumber(std::string_view text, bool decimalComma, int shift = 0);
 
-// How values are read: guessed (percents, a row that looks like fractions
-// being an error), or always percents, or always fractions of 1.
-enum class ValueScale { Guess, Percent, Fraction };
+// How texture values without a unit in the header are read: guessed
+// (percents, a row that looks like fractions being an error), or always
+// percents, fractions of 1, or g/kg.
+enum class ValueScale { Guess, Percent, Fraction, GramsPerKilogram };
+
+// The units of the quantities' columns, by QuantityIndex (Unit::None: none
+// stated).
+using ColumnUnits = std::array<Unit, kQuantities2006.size()>;
 
 struct SampleRules {
     ValueScale scale = ValueScale::Guess;
     bool normalize = false;     // scale clay, sand and silt to add up to 100
     bool decimalComma = false;  // ',' may stand for '.'
     const SettingWords* words = &PlainSettingWords();  // how messages name settings
+    ColumnUnits units = {};     // as the header (or its units row) states them
 };
+
+// A value read in a unit and converted to its kind's base unit, or the
+// problem with it ("" when usable). name: the quantity, as messages name it.
+struct ConvertedValue {
+    double value = 0;     // in the base unit (percent, dS/m, g/cm³)
+    bool missing = false;
+    std::string problem;  // "" when value (or missing) holds
+};
+ConvertedValue ReadInUnit(std::string_view name, std::string_view text, Unit unit, bool decimalComma);
 
 struct SampleTexts {
     std::string_view clay, sand;
@@ -73,6 +101,12 @@ struct PercentTexture {
     double clay;  // 0..100
     double sand;  // 0..100, clay + sand <= 100 (a hair over from decimal texts)
 };
+
+// 100 - clay - sand worked out on the decimal texts of a texture that
+// CheckTexture accepted (39.9 from 57.2 and 2.9, not 39.900000000000006),
+// read as the nearest double; nullopt where the values are scaled
+// (--normalize) or have more than 18 significant digits.
+std::optional<double> SiltOfTexts(const SampleTexts& texts, const SampleRules& rules);
 
 // The texture in percent, or the message saying why there is none, as
 // CheckSample below but not rounded.

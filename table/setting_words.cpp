@@ -12,6 +12,9 @@ public:
             case Setting::Normalize: return "the normalize setting";
             case Setting::OrganicCarbon: return "the organic-carbon setting";
             case Setting::Encoding: return "the encoding setting";
+            case Setting::Units: return "the units setting";
+            case Setting::Separator: return "the separator setting";
+            case Setting::ByteOrderMark: return "the byte-order mark setting";
             case Setting::PlotGroup: return "the plot group setting";
             case Setting::Column: break;
         }

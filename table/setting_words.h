@@ -13,6 +13,9 @@ enum class Setting {
     Normalize,      // scale clay, sand and silt to add up to 100
     OrganicCarbon,  // read organic matter as 1.724 x organic carbon
     Encoding,       // the input's character encoding
+    Units,          // the unit of texture columns whose header states none
+    Separator,      // the input's column separator
+    ByteOrderMark,  // whether the output starts with a UTF-8 byte-order mark
     Column,         // the column of one quantity, named in the call
     PlotGroup,      // the column whose values colour the plot's dots
 };

@@ -48,7 +48,24 @@ INSTANTIATE_TEST_SUITE_P(
         // are the fine-earth columns, not the whole-soil ones.
         HeaderCase{"OptionsNameTheColumns", "Ton;Sand;clay;sand\n20;40;1;2\n", {"--clay", "Ton", "--sand=Sand"}},
         HeaderCase{"OptionCaseAndBlanks", "id, Feinton ,sand\nA,20,40\n", {"--clay", "feinton"}},
-        HeaderCase{"OptionForSilt", "clay,sand,Schluff\n20,40,40\n", {"--silt", "Schluff"}}),
+        HeaderCase{"OptionForSilt", "clay,sand,Schluff\n20,40,40\n", {"--silt", "Schluff"}},
+        // The languages soil tables are written in, silt checking the sum.
+        HeaderCase{"Portuguese", "amostra;argila;areia;silte\nA;20;40;40\n", {}},
+        HeaderCase{"Spanish", "muestra,Arcilla (%),Arena (%),Limo (%)\nA,20,40,40\n", {}},
+        HeaderCase{"French", "Argile [%];Sable [%];Limon [%]\n20;40;40\n", {}},
+        HeaderCase{"German", "Ton (%);Sand (%);Schluff (%)\n20;40;40\n", {}},
+        HeaderCase{"Italian", "argilla,sabbia,limo\n20,40,40\n", {}},
+        HeaderCase{"EuropeanSurvey", "POINT_ID,USCLAY,USSAND,USSILT\nA,20,40,40\n", {}},
+        // Units read and converted: g/kg in its spellings, dg/kg, fractions.
+        HeaderCase{"GramsPerKilogram", "Clay (g/kg),Sand [g kg-1],Silt (\xE2\x80\xB0)\n200,400,400\n", {}},
+        HeaderCase{"GramsPerKilogramAfterComma", "Clay, g.kg-1;Sand, g\xC2\xB7kg\xE2\x81\xBB\xC2\xB9\n200;400\n", {}},
+        HeaderCase{"DecigramsPerKilogram", "clay (dg/kg),sand (dg/kg)\n2000,4000\n", {}},
+        HeaderCase{"Fraction", "clay (fraction),sand (g/g)\n0.2,0.4\n", {}},
+        HeaderCase{"PercentSpellings", "clay (g/100 g),sand pct,silt (dag/kg)\n20,40,40\n", {}},
+        HeaderCase{"ChosenColumnsKeepTheirUnit", "id,Argila (g/kg),Areia (g/kg)\nA,200,400\n",
+                   {"--clay", "Argila (g/kg)", "--sand", "Areia (g/kg)"}},
+        // "Clay, total" names no unit: the column is not clay's.
+        HeaderCase{"CommaBeforeAName", "\"Clay, total\",clay,sand\nx,20,40\n", {}}),
     [](const auto& info) { return std::string(info.param.Name); });
 
 // The option names the silt column, so the silt sum is checked.

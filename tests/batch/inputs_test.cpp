@@ -86,6 +86,36 @@ TEST(LineEnds, FollowTheInput) {
     EXPECT_EQ(std::count(lf.out.begin(), lf.out.end(), '\n'), 2);
 }
 
+// The output starts with a UTF-8 byte-order mark where a spreadsheet needs
+// one to read it as UTF-8: when the input had one, or was decoded from
+// another encoding ("Lößlehm" would show as "LÃ¶ÃŸlehm"); --bom and
+// --no-bom say otherwise.
+TEST(ByteOrderMark, WrittenWhenTheInputHadOneOrWasDecoded) {
+    const std::string bom = "\xEF\xBB\xBF", plain = "name;clay;sand\nA;20;40\n";
+    const std::string latin1 = "name;clay;sand\nL\xF6\xDFlehm;20;40\n";
+    const struct {
+        const char* why;
+        std::vector<std::string> args;
+        std::string input;
+        bool written;
+    } kCases[] = {
+        {"plain UTF-8: none, as before", {}, plain, false},
+        {"the input's own", {}, bom + plain, true},
+        {"decoded from windows-1252", {"--encoding", "windows-1252"}, latin1, true},
+        {"decoded, but refused", {"--encoding", "windows-1252", "--no-bom"}, latin1, false},
+        {"asked for", {"--bom"}, plain, true},
+        {"the input's, refused", {"--no-bom"}, bom + plain, false},
+    };
+    for (const auto& c : kCases) {
+        const BatchRun run = RunProgram(c.args, c.input);
+        ASSERT_EQ(run.exitCode, 0) << c.why << ": " << run.err;
+        EXPECT_EQ(run.out.starts_with(bom), c.written) << c.why;
+        EXPECT_EQ(run.out.substr(c.written ? bom.size() : 0, 15), "name;clay;sand;") << c.why;
+    }
+    const BatchRun decoded = RunProgram({"--encoding", "windows-1252"}, latin1);
+    EXPECT_NE(decoded.out.find("\nL\xC3\xB6\xC3\x9Flehm;20;40;"), std::string::npos) << "written as UTF-8";
+}
+
 // A million bad rows must not mean a million lines on standard error: the
 // first 20 messages, then a count of the rest and of all bad rows.
 TEST(Messages, CappedThenCounted) {
@@ -202,7 +232,17 @@ INSTANTIATE_TEST_SUITE_P(
         CommandLineCase{"DecimalUnknown", {"--decimal", "dot"}, 1, "", "--decimal takes comma or point, not \"dot\""},
         CommandLineCase{"FractionsAndPercent", {"--fractions", "--percent"}, 1, "",
                         "--fractions and --percent exclude each other"},
-        CommandLineCase{"FlagWithValue", {"--normalize=yes"}, 1, "", "option --normalize takes no value"}),
+        CommandLineCase{"FlagWithValue", {"--normalize=yes"}, 1, "", "option --normalize takes no value"},
+        CommandLineCase{"UnitsUnknown", {"--units", "mg/kg"}, 1, "",
+                        "--units takes percent, g/kg or fraction, not \"mg/kg\""},
+        CommandLineCase{"UnitsAndFractions", {"--units", "g/kg", "--fractions"}, 1, "",
+                        "--units, --fractions and --percent say different units"},
+        CommandLineCase{"UnitsSameAsPercent", {"--units", "percent", "--percent"}, 0, "clay,sand,clay_used,", ""},
+        CommandLineCase{"SeparatorUnknown", {"--separator", "pipe"}, 1, "",
+                        "--separator takes comma, semicolon, tab or space, not \"pipe\""},
+        CommandLineCase{"SeparatorNotTheInputs", {"--separator", "semicolon"}, 1, "",
+                        "the header has no clay column"},
+        CommandLineCase{"BomAndNoBom", {"--bom", "--no-bom"}, 1, "", "--bom and --no-bom exclude each other"}),
     [](const auto& info) { return std::string(info.param.Name); });
 
 }  // namespace

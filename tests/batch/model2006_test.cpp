@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <bit>
 #include <charconv>
+#include <cmath>
 #include <cstdint>
 #include <map>
 #include <optional>
@@ -34,12 +35,15 @@ double Number(const std::string& text) {
 // What each numeric result column holds, from the model: the 1986 columns'
 // meaning on the 2006 results (KS in cm/h, the 30 cm soil column of 300
 // liters), then the 2006 quantities.
-std::map<std::string, double> ExpectedNumbers(const SoilSample2006& s, const SoilWater2006& p) {
+// silt: 100 - clay - sand as the decimal texts give it, where the test
+// knows them; else as the model's doubles give it.
+std::map<std::string, double> ExpectedNumbers(const SoilSample2006& s, const SoilWater2006& p,
+                                              std::optional<double> silt = std::nullopt) {
     const X ksat = X(p.Conductivity) / 10;
     std::map<std::string, double> n = {
         {"clay_used", s.Clay},
         {"sand_used", s.Sand},
-        {"silt", static_cast<double>((X(100) - X(s.Clay)) - X(s.Sand))},
+        {"silt", silt.value_or(static_cast<double>((X(100) - X(s.Clay)) - X(s.Sand)))},
         {"saturation", p.Saturation},
         {"field_capacity", p.FieldCapacity},
         {"wilting_point", p.WiltingPoint},
@@ -77,7 +81,16 @@ const std::pair<const char*, const char*> kGravelAndEc[] = {{"", ""}, {"20", "1.
 struct GridRow {
     SoilSample2006 sample;
     std::string line;
+    double silt;  // 100 - clay - sand on the decimal texts
 };
+
+// 100 - clay - sand worked out in tenths, as the grid's texts have at most
+// one decimal: 100 - 27 - 33.3 is 39.7, not the 39.700000000000003 of the
+// doubles' difference.
+double SiltOfTexts(const char* clay, const char* sand) {
+    const long tenths = 1000 - std::lround(Number(clay) * 10) - std::lround(Number(sand) * 10);
+    return Number(std::to_string(tenths) + "e-1");
+}
 
 std::vector<GridRow> Grid() {
     std::vector<GridRow> rows;
@@ -89,8 +102,10 @@ std::vector<GridRow> Grid() {
                     for (const auto& [gravel, ec] : kGravelAndEc) {
                         const SoilSample2006 s{Number(sand), Number(clay), Number(om), Number(df),
                                                 Number(gravel), Number(ec)};
-                        rows.push_back({s, std::to_string(rows.size() + 1) + ',' + clay + ',' + sand + ',' + om +
-                                               ',' + df + ',' + gravel + ',' + ec});
+                        rows.push_back({s,
+                                        std::to_string(rows.size() + 1) + ',' + clay + ',' + sand + ',' + om + ',' +
+                                            df + ',' + gravel + ',' + ec,
+                                        SiltOfTexts(clay, sand)});
                     }
                 }
             }
@@ -129,8 +144,8 @@ TEST(Model2006, EveryColumnReadsBackToTheModelBitForBit) {
         }
         ++computed;
         warned += !result.Warning.empty();
-        EXPECT_EQ(row[textureClass], TextureClassName(ClassifyTexture<double>(s.Clay, s.Sand, 100 - s.Clay - s.Sand)));
-        const auto expected = ExpectedNumbers(s, result.Props);
+        EXPECT_EQ(row[textureClass], TextureClassName(ClassifyTexture<double>(s.Clay, s.Sand, grid[r].silt)));
+        const auto expected = ExpectedNumbers(s, result.Props, grid[r].silt);
         for (const auto& [name, value] : expected) {
             EXPECT_TRUE(ReadsBackTo(row[ColumnIndex(header, name)], '.', value)) << name;
         }
@@ -231,6 +246,57 @@ std::vector<InputCase> InputCases() {
     };
 }
 
+// The normal density of clay 20, sand 40, organic matter 2.5 %: what a
+// measured bulk density is divided by for the density factor.
+const double kNormalDensity = NormalDensity2006(SoilSample2006{40, 20, 2.5});
+
+// Units the header states, names in other languages, a measured bulk
+// density, and the messages they give.
+std::vector<InputCase> UnitCases() {
+    const std::string oc34 = "organic carbon \"34\" has no unit and is read as percent; above 20 % it looks like "
+                             "g/kg: name the unit in the header, as in \"organic carbon (g/kg)\"";
+    return {
+        {"a European survey's units: organic carbon in g/kg, EC in mS/m", With2006({"--om-from-oc"}),
+         "id,Clay (%),Sand (%),OC (g/kg),EC (mS/m)\nL,3,92,3.4,13.06\n", 0, {{""}}, "",
+         SoilSample2006{92, 3, 1.724 * 0.34, 1, 0, 0.1306}},
+        {"g/kg read exactly on the decimal text: 253 is 25.3, not 25.299999999999997; humus is organic matter",
+         k2006, "id,clay (g/kg),sand (g kg-1),Humus (g/kg)\nA,253,402,25\n", 0, {{""}}, "",
+         SoilSample2006{40.2, 25.3, 2.5}},
+        {"gravel in g/kg, EC in µS/cm, names in Portuguese", k2006,
+         "id;argila (%);areia (%);om (%);gravel (g/kg);EC (\xC2\xB5S/cm)\nA;20;40;2,5;150;1500\n", 0, {{""}}, "",
+         SoilSample2006{40, 20, 2.5, 1, 15, 1.5}},
+        {"EC over 100 dS/m refused as implausible, in its unit and in dS/m", k2006,
+         "id,clay,sand,om,EC (mS/m)\nA,20,40,2.5,18800\nB,20,40,2.5,188\n", 2,
+         {{"EC 18800 mS/m (188 dS/m) is over 100 dS/m, not a plausible saturated extract (seawater is about 50 "
+           "dS/m)"},
+          {""}},
+         "1 of 2 rows had errors"},
+        {"organic carbon without a unit past 20: the g/kg hint joins the model's refusal", With2006({"--om-from-oc"}),
+         "id,clay,sand,oc\nA,20,40,34\n", 2, {{"saturation comes out at 220.04 %, not below 100 %; " + oc34}},
+         "1 of 1 row had errors"},
+        {"a derived value told to 6 significant digits, with what it came from", With2006({"--om-from-oc"}),
+         "id,clay,sand,OC (%)\nA,20,40,72.3\n", 2,
+         {{"organic matter 124.645 (from organic carbon 72.3 %) is outside 0 to 100 %"}}, "1 of 1 row had errors"},
+        {"a measured bulk density gives the density factor", k2006, "id,clay,sand,om,bulk_density\nA,20,40,2.5,1.5\n",
+         0, {{""}}, "", SoilSample2006{40, 20, 2.5, 1.5 / kNormalDensity}},
+        {"bulk density in kg/m³", k2006, "id,clay,sand,om,BD (kg/m3)\nA,20,40,2.5,1500\n", 0, {{""}}, "",
+         SoilSample2006{40, 20, 2.5, 1.5 / kNormalDensity}},
+        {"a bulk density missing takes the normal density", k2006, "id,clay,sand,om,Db\nA,20,40,2.5,NA\n", 0, {{""}},
+         "", SoilSample2006{40, 20, 2.5}},
+        {"a density factor from a bulk density outside the model's range, and beyond what the sample allows",
+         k2006, "id,clay,sand,om,rho_b\nA,20,40,2.5,2\nB,50,25,2.5,1.6\n", 2,
+         {{"bulk density 2 g/cm\xC2\xB3 gives density factor 1.39627 (over the normal density 1.43238 "
+           "g/cm\xC2\xB3), outside 0.9 to 1.3"},
+          {"density factor 1.20378 (from bulk density 1.6 g/cm\xC2\xB3) leaves saturation minus field capacity at "
+           "-0.40 %, below the 0.5 % the equations allow; the largest density factor this sample allows is 1.18"}},
+         "2 of 2 rows had errors"},
+        {"a density factor and a bulk density column", k2006, "id,clay,sand,om,df,BD\nA,20,40,2.5,1,1.4\n", 1, {},
+         "the header has a density factor column (\"df\") and a bulk density column (\"BD\")"},
+        {"a unit EC is not given in", k2006, "id,clay,sand,om,EC (%)\nA,20,40,2.5,1\n", 1, {},
+         "the ec column \"EC (%)\" states the unit \"%\", which is not one ec is read in: dS/m"},
+    };
+}
+
 class Model2006Inputs : public ::testing::TestWithParam<InputCase> {};
 
 TEST_P(Model2006Inputs, GiveTheirResultsOrReasons) {
@@ -261,6 +327,8 @@ TEST_P(Model2006Inputs, GiveTheirResultsOrReasons) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Model2006, Model2006Inputs, ::testing::ValuesIn(InputCases()),
+                         [](const auto& info) { return "Case" + std::to_string(info.index); });
+INSTANTIATE_TEST_SUITE_P(Units2006, Model2006Inputs, ::testing::ValuesIn(UnitCases()),
                          [](const auto& info) { return "Case" + std::to_string(info.index); });
 
 // The paper's Table 3 (organic matter 2.5 %) through --as-shown: the

@@ -185,5 +185,20 @@ TEST(SoilWater2006, LargestDensityFactorNamedIsTheLimit) {
     }
 }
 
+// The normal density is the matric density at DF 1, whatever DF, gravel
+// and EC the sample has; a bulk density divided by it is the density
+// factor that gives that bulk density back (equation 7 read backwards).
+TEST(SoilWater2006, NormalDensityTurnsABulkDensityIntoTheDensityFactor) {
+    for (const Table3Row& row : kTable3) {
+        SCOPED_TRACE(row.texture);
+        const double normal = NormalDensity2006({row.sand, row.clay, 2.5, 1.2, 30, 4});
+        EXPECT_EQ(normal, ComputeSoilWater2006({row.sand, row.clay, 2.5}).Props.MatricDensity);
+        const double bulk = 1.05 * normal;
+        const SoilWater2006Result r = ComputeSoilWater2006({row.sand, row.clay, 2.5, bulk / normal});
+        ASSERT_TRUE(r.IsComputed()) << r.Refusal;
+        EXPECT_NEAR(r.Props.MatricDensity, bulk, 1e-15);
+    }
+}
+
 }  // namespace
 }  // namespace texwater

@@ -26,6 +26,9 @@ std::string Utf16(std::string_view text, bool bigEndian) {
     return bytes;
 }
 
+const std::string kLooksPerMille = "the values look like g/kg, not percents: name the unit in the header, as in "
+                                   "\"Clay (g/kg)\", or read them so with --units g/kg";
+
 const std::string kFractions = "clay \"0.25\" and sand \"0.48\" look like fractions of 1, not percents: "
                                "--fractions reads them so";
 
@@ -64,13 +67,15 @@ std::vector<InputCase> CasesOfInputs() {
           {6, {"1", "2,3"}, "", "3 fields where the header has 2; the last column holds the surplus"}},
          ""},
         // What R, spreadsheets and databases write for no value.
-        {"MissingValues", Lines({"clay,sand", "10,", "NA,10", "n/a,10", "NaN,10", "NULL,na", " null ,10"}), 2, ',',
+        {"MissingValues", Lines({"clay,sand", "10,", "NA,10", "n/a,10", "NaN,10", "NULL,na", " null ,10", "#N/A,10"}),
+         2, ',',
          {{2, {"10", ""}, "", "sand is missing"},
           {3, {"NA", "10"}, "", "clay is missing"},
           {4, {"n/a", "10"}, "", "clay is missing"},
           {5, {"NaN", "10"}, "", "clay is missing"},
           {6, {"NULL", "na"}, "", "clay is missing; sand is missing"},
-          {7, {" null ", "10"}, "", "clay is missing"}},
+          {7, {" null ", "10"}, "", "clay is missing"},
+          {8, {"#N/A", "10"}, "", "clay is missing"}},
          ""},
         // 0 and 1 are whole: the percents of an almost pure silt.
         {"FractionsRefused", Lines({"id,clay,sand", "A,0.25,0.48", "B,0,1", "C,0.5,0", "D,1,0.5"}), 2, ',',
@@ -121,10 +126,10 @@ std::vector<InputCase> CasesOfInputs() {
                           "0.1,99.9", " 20 , +40 "}),
          2, ',',
          {{2, {"-3", "10"}, "", "clay \"-3\" is negative"},
-          {3, {"10", "120"}, "", "sand \"120\" is over 100"},
+          {3, {"10", "120"}, "", "sand \"120\" is over 100; " + kLooksPerMille},
           {4, {"-1", "101"}, "", "clay \"-1\" is negative; sand \"101\" is over 100"},
           {5, {"-0", "100"}, "0 100", ""},
-          {6, {"100.4", "0"}, "", "clay \"100.4\" is over 100"},
+          {6, {"100.4", "0"}, "", "clay \"100.4\" is over 100; " + kLooksPerMille},
           {7, {"60", "45"}, "", "clay + sand is over 100 (\"60\" + \"45\")"},
           {8, {"50.4", "49.7"}, "", "clay + sand is over 100 (\"50.4\" + \"49.7\")"},
           {9, {"0.1", "99.9"}, "0 100", ""},
@@ -195,9 +200,18 @@ std::vector<InputCase> CasesOfInputs() {
         {"UnknownEncoding", Lines({"clay,sand"}), 1, ',', {}, "unknown encoding \"klingon\"", {"--encoding", "klingon"}},
         {"NoSandColumn", Lines({"clay,silt", "1,2"}), 1, ',', {},
          "the header has no sand column (closest: none; name it with --sand COLUMN)"},
-        {"NoClayNorSand", Lines({"id;Ton (%);Sande;Schluff"}), 1, ',', {},
-         "the header has no clay column (closest: \"id\", \"Ton (%)\", \"Sande\"; name it with --clay COLUMN); "
-         "no sand column (closest: \"Sande\", \"id\", \"Ton (%)\"; name it with --sand COLUMN)"},
+        // Ton and Schluff are German clay and silt; Sande is no name of sand.
+        {"NoSandColumnGermanNames", Lines({"id;Ton (%);Sande;Schluff"}), 1, ',', {},
+         "the header has no sand column (closest: \"Sande\", \"id\"; name it with --sand COLUMN)"},
+        // Names holding a language's name rank first; the silt-like columns
+        // are listed too, as the options for clay and sand leave silt unread.
+        {"NoClayNorSandNamesSiltToo", Lines({"id,Teneur argile,Teneur sable,limon fin"}), 1, ',', {},
+         "the header has no clay column (closest: \"Teneur argile\", \"id\", \"limon fin\"; name it with --clay "
+         "COLUMN); no sand column (closest: \"Teneur sable\", \"id\", \"limon fin\"; name it with --sand COLUMN); "
+         "and, if the table has one, no silt column (closest: \"limon fin\", \"id\", \"Teneur sable\"; name it "
+         "with --silt COLUMN)"},
+        {"ClayInTwoLanguages", Lines({"argila,sand,Ton"}), 1, ',', {},
+         "the header has two clay columns, \"argila\" and \"Ton\": name one with --clay COLUMN"},
         {"ClayTwice", Lines({"clay,sand,Clay (%)"}), 1, ',', {},
          "the header has two clay columns, \"clay\" and \"Clay (%)\": name one with --clay COLUMN"},
         {"OptionColumnAbsent", Lines({"clay,sand"}), 1, ',', {}, "the header has no column \"Ton\" (--clay)",
@@ -219,11 +233,88 @@ std::vector<InputCase> CasesOfInputs() {
     };
 }
 
+// Units a table states, in its header or a row under it, and the shapes of
+// real tables: each value is read in its column's unit and converted to
+// percent exactly on its decimal text (the model then rounds to whole
+// percents, so 125 g/kg is 12.5 %, to the even 12).
+std::vector<InputCase> CasesOfUnits() {
+    return {
+        {"GramsPerKilogramSpellings",
+         Lines({"id,Clay (g/kg),Sand [g kg-1],Silt (\xE2\x80\xB0)", "P25,80,20,900", "A,125,135,740", "B,253,420,327"}),
+         0, ',',
+         {{2, {"P25", "80", "20", "900"}, "8 2", "", "Silt"},
+          {3, {"A", "125", "135", "740"}, "12 14", "", "Silt loam"},
+          {4, {"B", "253", "420", "327"}, "25 42", "", "Loam"}},
+         ""},
+        // "Clay, %" in a semicolon table names clay: the semicolon stays.
+        {"PercentSpellingsAndCommaInSemicolon", Lines({"clay_pct;Sand, %;silt g/100 g", "20;40;40"}), 0, ';',
+         {{2, {"20", "40", "40"}, "20 40", ""}}, ""},
+        {"DecigramsPerKilogramAndFraction", Lines({"clay (dg/kg),sand (fraction),silt (g.kg-1)", "2530,0.42,327"}), 0,
+         ',', {{2, {"2530", "0.42", "327"}, "25 42", ""}}, ""},
+        {"UnitsOptionForColumnsWithout", Lines({"clay,sand (%)", "253,42", "1000,1"}), 2, ',',
+         {{2, {"253", "42"}, "25 42", ""}, {3, {"1000", "1"}, "", "clay + sand is over 100 (\"1000\" + \"1\")"}}, "",
+         {"--units", "g/kg"}},
+        {"UnitsOptionOverTheWhole", Lines({"clay,sand", "1253,42"}), 2, ',',
+         {{2, {"1253", "42"}, "", "clay \"1253\" is over 1000"}}, "", {"--units=g/kg"}},
+        {"UnknownUnit", Lines({"id,Clay (USDA),Sand"}), 1, ',', {},
+         "the clay column \"Clay (USDA)\" states the unit \"USDA\", which is not one clay is read in: percent (%"},
+        {"UnitOfAnotherKind", Lines({"clay (dS/m),sand"}), 1, ',', {},
+         "the clay column \"clay (dS/m)\" states the unit \"dS/m\", which is not one clay is read in"},
+        // Values past 100 with no unit, or a sum near 1000 whatever the
+        // header says, look like g/kg; a negative value does not.
+        {"LooksLikeGramsPerKilogram", Lines({"clay,sand", "80,120", "-1,120"}), 2, ',',
+         {{2, {"80", "120"}, "", "sand \"120\" is over 100; " + kLooksPerMille},
+          {3, {"-1", "120"}, "", "clay \"-1\" is negative; sand \"120\" is over 100"}},
+         ""},
+        {"SumNearThousandWithPercentHeader", Lines({"clay (%),sand (%),silt (%)", "253,420,327", "20,140,0"}), 2, ',',
+         {{2, {"253", "420", "327"}, "",
+           "clay \"253\" is over 100; sand \"420\" is over 100; silt \"327\" is over 100; " + kLooksPerMille},
+          {3, {"20", "140", "0"}, "", "sand \"140\" is over 100"}},
+         ""},
+        {"TrailingPercentSign", Lines({"clay,sand", "20 %,40%", "x%,40"}), 2, ',',
+         {{2, {"20 %", "40%"}, "20 40", ""}, {3, {"x%", "40"}, "", "clay \"x%\" is not a number"}}, ""},
+        {"PercentSignWhereReadInGramsPerKilogram", Lines({"clay (g/kg),sand", "20 %,40"}), 2, ',',
+         {{2, {"20 %", "40"}, "", "clay \"20 %\" is a percent where the column is read in g/kg"}}, ""},
+        // A row of units under the header is read as the units, and kept.
+        {"UnitsRow", Lines({"id,clay,sand,depth", ",g/kg,%,cm", "A,253,42,10"}), 0, ',',
+         {{2, {"", "g/kg", "%", "cm"}, "", ""}, {3, {"A", "253", "42", "10"}, "25 42", ""}}, ""},
+        // "1" and "-" alone are a data row's values, not a row of units.
+        {"NoUnitsRowOfOnesAndDashes", Lines({"clay,sand", "1,1", "-,-"}), 2, ',',
+         {{2, {"1", "1"}, "1 1", ""}, {3, {"-", "-"}, "", "clay \"-\" is not a number; sand \"-\" is not a number"}},
+         ""},
+        {"UnitsRowDiffersFromHeader", Lines({"clay (%),sand", "g/kg,%", "25,42"}), 1, ',', {},
+         "standard input:2: the units row gives clay in g/kg, its header name in %"},
+        {"HeaderCellOverTwoLines", "\"Clay\n(%)\",\"Sand\r\n(g/kg)\"\n20,400\n", 0, ',',
+         {{3, {"20", "400"}, "20 40", ""}}, ""},
+        // The texture as measured is a Clay (silt 39.9 < 40); rounded to
+        // 57/3/40 it would be a Silty clay. The model gets whole percents.
+        {"ClassOfTheMeasuredTexture", Lines({"id,clay,sand,silt", "B,57.2,2.9,39.9", "C,40,10,50"}), 0, ',',
+         {{2, {"B", "57.2", "2.9", "39.9"}, "57 3", "", "Clay"}, {3, {"C", "40", "10", "50"}, "40 10", "", "Silty clay"}},
+         ""},
+        // With clay and sand chosen, silt is still matched by its name and
+        // checks the sum.
+        {"SiltMatchedWithClayAndSandChosen", Lines({"id,A,B,silte", "P,8,2,40"}), 2, ',',
+         {{2, {"P", "8", "2", "40"}, "", "clay + sand + silt is 50.0, not 100"}}, "", {"--clay", "A", "--sand", "B"}},
+        {"SetApartByBlanks", Lines({"id clay sand", "A 20 40"}), 1, ',', {},
+         "standard input:1: the header's columns are set apart by blanks, not by a comma, semicolon or tab: "
+         "--separator space reads such a table"},
+        {"SeparatorSpace", Lines({"id   clay  sand", "  A  20    40", "B 12.5 \"x y\""}), 2, ' ',
+         {{2, {"A", "20", "40"}, "20 40", ""}, {3, {"B", "12.5", "x y"}, "", "sand \"x y\" is not a number"}}, "",
+         {"--separator", "space"}},
+        {"SeparatorTab", Lines({"id\tclay,%\tsand,%", "A\t20\t40"}), 0, '\t', {{2, {"A", "20", "40"}, "20 40", ""}}, "",
+         {"--separator", "tab"}},
+    };
+}
+
 }  // namespace
 
 void PrintTo(const InputCase& c, std::ostream* out) { *out << c.Name; }
 
-std::vector<InputCase> InputCases() { return CasesOfInputs(); }
+std::vector<InputCase> InputCases() {
+    std::vector<InputCase> cases = CasesOfInputs();
+    for (InputCase& c : CasesOfUnits()) cases.push_back(std::move(c));
+    return cases;
+}
 
 void CheckOutcome(const InputCase& c, const TableOutcome& outcome) {
     EXPECT_EQ(outcome.exitCode, c.ExitCode) << outcome.fatal;
@@ -247,7 +338,11 @@ void CheckOutcome(const InputCase& c, const TableOutcome& outcome) {
         SCOPED_TRACE(::testing::Message() << "line " << expected.Line);
         ASSERT_EQ(row.size(), header.size());
         EXPECT_EQ(std::vector<std::string>(row.begin(), row.begin() + inputColumns), expected.Input);
-        const bool computed = expected.Error.empty();
+        const bool passed = expected.Used.empty() && expected.Error.empty();  // a units row
+        const bool computed = expected.Error.empty() && !passed;
+        if (!expected.Class.empty()) {
+            EXPECT_EQ(row[ColumnIndex(header, "texture_class")], expected.Class);
+        }
         if (computed) {
             EXPECT_EQ(row[clayUsed] + " " + row[sandUsed], expected.Used);
             if (c.Decimal != 0) {
@@ -259,6 +354,8 @@ void CheckOutcome(const InputCase& c, const TableOutcome& outcome) {
         const std::size_t empty = static_cast<std::size_t>(std::count(results.begin(), results.end(), ""));
         if (computed) {
             EXPECT_LE(empty, 2u) << "only the drainage figures may be empty";
+        } else if (passed) {
+            EXPECT_EQ(empty, kResultColumns) << "a units row has no results";
         } else {
             EXPECT_EQ(empty, kResultColumns) << "an error row has no results";
             expectedBad.emplace_back(expected.Line, expected.Error);

@@ -15,8 +15,10 @@ namespace texwater::table::testing {
 struct Row {
     long Line;                       // where the row starts in the input
     std::vector<std::string> Input;  // its input columns as written out
-    std::string Used;                // "clay sand" as used; "" for an error row
+    std::string Used;                // "clay sand" as used; "" for an error row, or with
+                                     // Error "" a row of units passed through without results
     std::string Error;
+    std::string Class = "";          // texture_class, when checked
 };
 
 struct InputCase {
