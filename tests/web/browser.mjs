@@ -57,3 +57,13 @@ export async function resultCount(page) {
 export async function waitForResults(page, before) {
   await page.waitForFunction((n) => Number(document.body.dataset.results || 0) > n, before, { timeout: WAIT_LIMIT });
 }
+
+// Waits until predicate() holds, for something outside the page (a
+// recorded request), checking every 20 ms up to WAIT_LIMIT.
+export async function until(predicate, what) {
+  const end = Date.now() + WAIT_LIMIT;
+  while (!predicate()) {
+    if (Date.now() > end) throw new Error(`gave up waiting for ${what}`);
+    await new Promise((resolve) => setTimeout(resolve, 20));
+  }
+}

@@ -575,6 +575,7 @@
     Object.keys(FIELDS_2006).forEach(function (k) { texts[k] = $(FIELDS_2006[k]).value; });
     var answer = JSON.parse(model.calculate2006(JSON.stringify(texts)));
     var refusal = $('refusal2006'), warnings = $('warnings2006'), table = $('outputs2006');
+    document.body.dataset.answers2006 = String(Number(document.body.dataset.answers2006 || 0) + 1);
     refusal.hidden = answer.ok;
     warnings.hidden = !answer.ok || !answer.warnings;
     table.hidden = !answer.ok;
