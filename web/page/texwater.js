@@ -415,7 +415,9 @@
 
     var texts = resultTexts(result);
     RESULT_ROWS.forEach(function (row) { $('result-' + row.key).textContent = texts[row.key]; });
-    $('results-texture').textContent = 'clay ' + texts.clay + ' %, sand ' + texts.sand + ' %, silt ' + texts.silt + ' %';
+    // The model works in whole percents; typed decimals are rounded first.
+    $('results-texture').textContent = 'clay ' + texts.clay + ' %, sand ' + texts.sand + ' %, silt ' + texts.silt + ' %' +
+      (result.rounded ? ' (typed values rounded to whole percents)' : '');
     fillTable('classes-body', result.classes, function (c) { return [{ text: c.name }, { text: c.class }]; });
     fillTable('tension-body', result.tension, function (r) {
       return [{ text: r.tension }, { text: r.water, css: 'water' }, { text: r.air, css: 'air' }];
@@ -606,6 +608,7 @@
       model = module;
       $('loading').hidden = true;
       document.documentElement.dataset.ready = 'true';
+      performance.mark('texwater-ready');  // for the benchmark: opening to a model that answers
     }, function (error) {
       $('loading').textContent = 'The model could not be loaded: ' + error;
     });
