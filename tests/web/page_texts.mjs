@@ -2,7 +2,7 @@
 // comparison with the native program's texts that names every difference:
 // the texture, the quantity and both texts.
 import assert from 'node:assert/strict';
-import { WAIT_LIMIT } from './browser.mjs';
+import { WAIT_LIMIT } from './page_browser.mjs';
 
 export async function shownTexts(page) {
   return page.evaluate(() => {

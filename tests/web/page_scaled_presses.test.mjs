@@ -1,9 +1,9 @@
-// web.scaled_presses: clicks on the triangle shown smaller than its 378 x 335
+// web.page_scaled_presses: clicks on the triangle shown smaller than its 378 x 335
 // pixels map through the scale to the picture pixel the window would get.
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
-import { launch, openPage } from './browser.mjs';
-import { PRESSES, pressAndCheck } from './presses.mjs';
+import { launch, openPage } from './page_browser.mjs';
+import { PRESSES, pressAndCheck } from './page_presses.mjs';
 
 let browser;
 before(async () => { browser = await launch(); });

@@ -1,11 +1,11 @@
-// web.phone: at a 360 x 640 phone viewport nothing scrolls sideways, a tap
+// web.page_phone: at a 360 x 640 phone viewport nothing scrolls sideways, a tap
 // on the triangle maps to the right picture pixel, and the fields are usable.
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
-import { launch, openPage, resultCount, waitForResults } from './browser.mjs';
-import { windowTexts } from './reference.mjs';
+import { launch, openPage, resultCount, waitForResults } from './page_browser.mjs';
+import { windowTexts } from './page_reference.mjs';
 import { expectNativeTexts } from './page_texts.mjs';
-import { PRESSES, pressAndCheck } from './presses.mjs';
+import { PRESSES, pressAndCheck } from './page_presses.mjs';
 
 const PHONE = { viewport: { width: 360, height: 640 }, hasTouch: true, isMobile: true, deviceScaleFactor: 2 };
 // Smallest comfortable touch target, CSS px (WCAG 2.5.8's minimum is 24).

@@ -1,7 +1,7 @@
-// web.print: printed, the page puts its results on one A4 page.
+// web.page_print: printed, the page puts its results on one A4 page.
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
-import { launch, openPage, resultCount, waitForResults } from './browser.mjs';
+import { launch, openPage, resultCount, waitForResults } from './page_browser.mjs';
 
 let browser;
 before(async () => { browser = await launch(); });

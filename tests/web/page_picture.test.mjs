@@ -1,10 +1,10 @@
-// web.picture: "Copy picture" puts a PNG of the results on the clipboard and
+// web.page_picture: "Copy picture" puts a PNG of the results on the clipboard and
 // "Save picture" downloads the same picture: the window's client area with
 // the soil column drawn at the module's heights.
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
-import { launch, openPage, resultCount, waitForResults, WAIT_LIMIT } from './browser.mjs';
+import { launch, openPage, resultCount, waitForResults, WAIT_LIMIT } from './page_browser.mjs';
 
 const PNG_SIGNATURE = [0x89, 0x50, 0x4e, 0x47, 0x0d, 0x0a, 0x1a, 0x0a];
 const CLIENT = { width: 890, height: 600 };   // the window's client area, px

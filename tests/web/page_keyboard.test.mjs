@@ -1,9 +1,9 @@
-// web.keyboard: the keyboard reaches every control; on the focused triangle
+// web.page_keyboard: the keyboard reaches every control; on the focused triangle
 // the arrow keys move the texture one percent and Enter computes it.
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
-import { launch, openPage, resultCount, waitForResults } from './browser.mjs';
-import { windowTexts } from './reference.mjs';
+import { launch, openPage, resultCount, waitForResults } from './page_browser.mjs';
+import { windowTexts } from './page_reference.mjs';
 import { expectNativeTexts } from './page_texts.mjs';
 
 let browser;

@@ -1,8 +1,8 @@
 // Presses on the triangle picture as a user makes them, at whatever scale
 // the page shows it, checked against the native program's texts.
 import assert from 'node:assert/strict';
-import { resultCount, waitForResults } from './browser.mjs';
-import { windowTexts } from './reference.mjs';
+import { resultCount, waitForResults } from './page_browser.mjs';
+import { windowTexts } from './page_reference.mjs';
 import { expectNativeTexts, moduleTextureAt, neighbourhood, pixelPosition, shownTexts } from './page_texts.mjs';
 
 // Picture pixels to press, with why each matters. Every neighbour of each

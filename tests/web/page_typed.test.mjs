@@ -1,10 +1,10 @@
-// web.typed: textures typed into the clay and sand fields give the native
+// web.page_typed: textures typed into the clay and sand fields give the native
 // program's texts; bad input gets a message beside its field, no dialog,
 // and changes nothing else.
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
-import { launch, openPage, resultCount, waitForResults, WAIT_LIMIT } from './browser.mjs';
-import { windowTexts } from './reference.mjs';
+import { launch, openPage, resultCount, waitForResults, WAIT_LIMIT } from './page_browser.mjs';
+import { windowTexts } from './page_reference.mjs';
 import { expectNativeTexts } from './page_texts.mjs';
 
 let browser;

@@ -1,11 +1,11 @@
-// web.accessibility: axe-core finds no WCAG 2.1 AA violation (at the start,
+// web.page_accessibility: axe-core finds no WCAG 2.1 AA violation (at the start,
 // with results, with a message on a field, at 200 % zoom); the results
 // table, the fields and the triangle are found by role and name; the polite
 // live region announces the class and the results after a press.
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
 import { createRequire } from 'node:module';
-import { launch, openPage, resultCount, waitForResults, WAIT_LIMIT } from './browser.mjs';
+import { launch, openPage, resultCount, waitForResults, WAIT_LIMIT } from './page_browser.mjs';
 
 const axePath = createRequire(import.meta.url).resolve('axe-core/axe.min.js');
 const WCAG21AA = ['wcag2a', 'wcag2aa', 'wcag21a', 'wcag21aa'];

@@ -1,9 +1,9 @@
-// web.model2006: the 2006 model's section shows texwater-batch --model
+// web.page_model2006: the 2006 model's section shows texwater-batch --model
 // 2006's outputs, warnings and refusals for the same input texts.
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
-import { launch, openPage, WAIT_LIMIT } from './browser.mjs';
-import { model2006Texts } from './reference.mjs';
+import { launch, openPage, WAIT_LIMIT } from './page_browser.mjs';
+import { model2006Texts } from './page_reference.mjs';
 
 let browser;
 before(async () => { browser = await launch(); });

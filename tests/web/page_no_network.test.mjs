@@ -1,9 +1,9 @@
-// web.no_network: the page opened from file:// requests nothing beyond its
+// web.page_no_network: the page opened from file:// requests nothing beyond its
 // own file, data: and blob: URLs while it loads, computes, copies and saves;
 // its two links open the window's addresses in a new tab, rel="noopener".
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
-import { launch, openPage, resultCount, until, waitForResults, WAIT_LIMIT } from './browser.mjs';
+import { launch, openPage, resultCount, until, waitForResults, WAIT_LIMIT } from './page_browser.mjs';
 
 let browser;
 before(async () => { browser = await launch(); });
