@@ -70,7 +70,10 @@ std::variant<Request, std::string> ReadRequest(const FlatObject& inputs) {
         table::AppendField(row, *text, ',');
     }
     request.table = header + "\n" + row + "\n";
-    for (const auto& [key, value] : inputs) {
+    for (const auto& member : inputs) {
+        // Named, not bound: clang 14 (emscripten 3.1.6) lets no lambda capture a structured binding.
+        const std::string& key = member.first;
+        const FlatValue& value = member.second;
         const bool isInput = std::any_of(kInputKeys.begin(), kInputKeys.end(),
                                          [&](const InputKey& k) { return k.key == key; });
         if (isInput) continue;

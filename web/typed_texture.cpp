@@ -39,7 +39,9 @@ TypedValue ReadField(std::string_view field, std::string_view text, std::vector<
         message = "Enter the " + std::string(field) + " percentage, 0 to 100.";
     } else if (number.status == NumberStatus::NotANumber) {
         message = name + " " + quoted + " is not a number: enter a percentage from 0 to 100.";
-    } else if (number.status == NumberStatus::OutOfRange || number.value > 100) {
+    } else if (number.status == NumberStatus::OutOfRange) {
+        message = name + " " + quoted + " is out of range: enter a percentage from 0 to 100.";
+    } else if (number.value > 100) {
         message = name + " " + quoted + " is above 100 %: enter a percentage from 0 to 100.";
     } else if (number.value < 0) {
         message = name + " " + quoted + " is below 0 %: enter a percentage from 0 to 100.";
