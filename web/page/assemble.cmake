@@ -2,14 +2,16 @@
 # module, with the styles, the script, the module and the window's pictures
 # inline. Assembled after every build of target web (cheap: it only copies
 # text), so `cmake --build build --target web` leaves the page up to date.
+# Included from web/CMakeLists.txt, whose target web it extends (a build
+# step may only be added in the target's own directory).
 find_package(Python3 REQUIRED COMPONENTS Interpreter)
 
 set(TEXWATER_PAGE ${CMAKE_BINARY_DIR}/web/texwater.html)
 add_custom_command(TARGET web POST_BUILD
-  COMMAND Python3::Interpreter ${CMAKE_CURRENT_SOURCE_DIR}/assemble.py
-          --template ${CMAKE_CURRENT_SOURCE_DIR}/texwater.html.in
-          --style ${CMAKE_CURRENT_SOURCE_DIR}/texwater.css
-          --script ${CMAKE_CURRENT_SOURCE_DIR}/texwater.js
+  COMMAND Python3::Interpreter ${CMAKE_CURRENT_LIST_DIR}/assemble.py
+          --template ${CMAKE_CURRENT_LIST_DIR}/texwater.html.in
+          --style ${CMAKE_CURRENT_LIST_DIR}/texwater.css
+          --script ${CMAKE_CURRENT_LIST_DIR}/texwater.js
           --module ${TEXWATER_WEB_MODULE}
           --layout ${PROJECT_SOURCE_DIR}/ui/layout.cpp
           --form ${PROJECT_SOURCE_DIR}/ui/tform1.h
@@ -20,4 +22,3 @@ add_custom_command(TARGET web POST_BUILD
           --output ${TEXWATER_PAGE}
   COMMENT "Assembling the page: web/texwater.html"
   VERBATIM)
-set(TEXWATER_PAGE ${TEXWATER_PAGE} PARENT_SCOPE)
