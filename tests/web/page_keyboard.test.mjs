@@ -20,8 +20,8 @@ test('Tab reaches every link, field, button and the triangle', async () => {
   const { context, page } = await openPage(browser, VIEWPORT);
   try {
     // Enable the picture buttons, which wait for a first result.
-    await page.getByRole('textbox', { name: 'Clay (%)' }).fill('20');
-    await page.getByRole('textbox', { name: 'Sand (%)' }).fill('40');
+    await page.getByRole('textbox', { name: 'Clay (%)', exact: true }).fill('20');
+    await page.getByRole('textbox', { name: 'Sand (%)', exact: true }).fill('40');
     const before = await resultCount(page);
     await page.keyboard.press('Enter');
     await waitForResults(page, before);
@@ -52,8 +52,8 @@ for (const { from, keys, to } of KEY_CASES) {
   test(`from clay ${from[0]}, sand ${from[1]}: ${keys.join(' ')} then Enter gives clay ${to[0]}, sand ${to[1]}`, async () => {
     const { context, page } = await openPage(browser, VIEWPORT);
     try {
-      await page.getByRole('textbox', { name: 'Clay (%)' }).fill(String(from[0]));
-      await page.getByRole('textbox', { name: 'Sand (%)' }).fill(String(from[1]));
+      await page.getByRole('textbox', { name: 'Clay (%)', exact: true }).fill(String(from[0]));
+      await page.getByRole('textbox', { name: 'Sand (%)', exact: true }).fill(String(from[1]));
       await page.getByRole('application', { name: /texture triangle/ }).focus();
       for (const key of keys) await page.keyboard.press(key);
       const fields = [await page.inputValue('#clay'), await page.inputValue('#sand')];

@@ -56,14 +56,14 @@ test('the clay and sand fields take a typed texture by touch', async () => {
   const { context, page } = await openPage(browser, PHONE);
   try {
     for (const name of ['Clay (%)', 'Sand (%)']) {
-      const box = await page.getByRole('textbox', { name }).boundingBox();
+      const box = await page.getByRole('textbox', { name, exact: true }).boundingBox();
       assert.ok(box.x >= 0 && box.x + box.width <= 360, `${name} field runs off the screen: ${JSON.stringify(box)}`);
       assert.ok(box.height >= TOUCH_TARGET, `${name} field is ${box.height} px high`);
     }
-    await page.getByRole('textbox', { name: 'Clay (%)' }).tap();
+    await page.getByRole('textbox', { name: 'Clay (%)', exact: true }).tap();
     await page.keyboard.press('Control+A');
     await page.keyboard.type('12');
-    await page.getByRole('textbox', { name: 'Sand (%)' }).tap();
+    await page.getByRole('textbox', { name: 'Sand (%)', exact: true }).tap();
     await page.keyboard.press('Control+A');
     await page.keyboard.type('65');
     const before = await resultCount(page);

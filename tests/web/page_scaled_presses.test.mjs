@@ -10,7 +10,7 @@ before(async () => { browser = await launch(); });
 after(async () => { await browser?.close(); });
 
 // Two scales below 1:1 (the page never scales the picture up).
-for (const viewport of [{ width: 1280, height: 900 }, { width: 700, height: 900 }]) {
+for (const viewport of [{ width: 1280, height: 900 }, { width: 400, height: 900 }]) {
   test(`clicks at ${viewport.width} x ${viewport.height}`, async () => {
     const { context, page, errors } = await openPage(browser, { viewport });
     try {

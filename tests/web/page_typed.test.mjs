@@ -14,8 +14,8 @@ after(async () => { await browser?.close(); });
 const VIEWPORT = { viewport: { width: 1280, height: 900 } };
 
 async function typeTexture(page, clay, sand) {
-  await page.getByRole('textbox', { name: 'Clay (%)' }).fill(clay);
-  await page.getByRole('textbox', { name: 'Sand (%)' }).fill(sand);
+  await page.getByRole('textbox', { name: 'Clay (%)', exact: true }).fill(clay);
+  await page.getByRole('textbox', { name: 'Sand (%)', exact: true }).fill(sand);
   await page.getByRole('button', { name: 'Compute', exact: true }).click();
 }
 

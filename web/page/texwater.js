@@ -604,6 +604,10 @@
     $('form2006').addEventListener('submit', function (event) { event.preventDefault(); compute2006(); });
     $('copy-picture').addEventListener('click', copyPicture);
     $('save-picture').addEventListener('click', savePicture);
+    // A failure while the module starts may surface outside its promise.
+    window.addEventListener('error', function (event) {
+      if (!model) $('loading').textContent = 'The model could not be loaded: ' + event.message;
+    });
     createTexwater().then(function (module) {
       model = module;
       $('loading').hidden = true;
