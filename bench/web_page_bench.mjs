@@ -30,7 +30,7 @@ const PRESS_WHEN_READY = () => {
       isPrimary: true, bubbles: true, clientX: box.left + box.width / 2, clientY: box.top + box.height * 0.6,
     }));
     window.benchAnswered = performance.now();
-  }).observe(document.documentElement, { attributes: true, attributeFilter: ['data-ready'] });
+  }).observe(document, { attributes: true, subtree: true, attributeFilter: ['data-ready'] });
 };
 
 function quantiles(values) {

@@ -3,7 +3,8 @@
 // Every number shown comes from the module (createTexwater, a classic
 // SINGLE_FILE build): press(x, y) for a pixel of the 378 x 335 triangle
 // picture, calculate(clay, sand) for typed texts, locate(clay, sand) for the
-// pixel of a texture, calculate2006(json) for the 2006 model. This script
+// pixel of a texture, calculate2006(json) for the 2006 model; the page's
+// head starts it (texwaterStarting) before the body is read. This script
 // keeps the window's controls as the window's layout table describes them
 // (SITE.controls, in stacking order, client pixels of a 96-dpi screen),
 // moves them as one press moves them in the window, and paints them twice:
@@ -608,7 +609,7 @@
     window.addEventListener('error', function (event) {
       if (!model) $('loading').textContent = 'The model could not be loaded: ' + event.message;
     });
-    createTexwater().then(function (module) {
+    (window.texwaterStarting || createTexwater()).then(function (module) {
       model = module;
       $('loading').hidden = true;
       document.documentElement.dataset.ready = 'true';
