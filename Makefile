@@ -5,6 +5,8 @@
 #                 and UndefinedBehaviorSanitizer (that part alone: make test-sanitize)
 #   make package  install what is missing, build in Release, make the Debian package
 #                 build/texwater_<version>_<arch>.deb
+#   make web      install what is missing, build the page's WebAssembly module with
+#                 emscripten (in build/web-build) into build/web/
 BUILD_DIR ?= build
 BUILD_TYPE ?= RelWithDebInfo
 CMAKE_FLAGS ?=
@@ -24,7 +26,7 @@ SANITIZER_ENV := ASAN_OPTIONS=detect_leaks=1:strict_string_checks=1 \
 TEST_JOBS ?= $(shell nproc)
 CTEST := ctest --output-on-failure --timeout 900 -j$(TEST_JOBS)
 
-.PHONY: all deps configure build run test test-sanitize package bench clean
+.PHONY: all deps configure build run test test-sanitize package bench web clean
 
 all: build
 
@@ -51,19 +53,25 @@ build: configure
 run: build
 	./$(BUILD_DIR)/app/texwater
 
-test: build
+# The page's browser tests drive chromium with the npm packages pinned in
+# package-lock.json (playwright-core, axe-core), installed into node_modules.
+node_modules/.package-lock.json: package-lock.json
+	npm ci --no-audit --no-fund
+
+test: build node_modules/.package-lock.json
 	cd $(BUILD_DIR) && $(CTEST)
 	$(MAKE) test-sanitize
 
 # Left out: tests in a real X server (e2e, x11), under valgrind, of the heap
 # held (memory: the sanitizers' allocator leaves mallinfo2() empty), and the
-# package, which is never made of a sanitizer build. Nothing runs benchmarks
-# there, so none are built.
+# package, which is never made of a sanitizer build, and the web suite, whose
+# subject is the WebAssembly module (a build of its own, which the sanitizers
+# do not change). Nothing runs benchmarks there, so none are built.
 test-sanitize: deps
 	cmake -S . -B $(SANITIZE_DIR) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTEXWATER_SANITIZE=ON \
 	  -DCMAKE_DISABLE_FIND_PACKAGE_benchmark=ON $(CMAKE_FLAGS)
 	$(SANITIZER_ENV) cmake --build $(SANITIZE_DIR)
-	cd $(SANITIZE_DIR) && $(SANITIZER_ENV) $(CTEST) -LE 'e2e|x11|valgrind|memory|package'
+	cd $(SANITIZE_DIR) && $(SANITIZER_ENV) $(CTEST) -LE 'e2e|x11|valgrind|memory|package|web'
 
 # The Debian package (CPack, DEB generator) of a Release build without the
 # tests, copied to $(BUILD_DIR)/. It is compiled and linked with the flags of
@@ -82,12 +90,20 @@ package: deps
 	cp $(PACKAGE_DIR)/deb/*.deb $(BUILD_DIR)/
 	@ls $(PACKAGE_DIR)/deb/*.deb | sed 's|.*/|made $(BUILD_DIR)/|'
 
-# Every benchmark program that was built, then the start-up script (in its own Xvfb).
+# The page's WebAssembly module: the native build's target web configures
+# and builds an emscripten build of its own in $(BUILD_DIR)/web-build
+# (emcmake) and copies the module to $(BUILD_DIR)/web/.
+web: configure
+	cmake --build $(BUILD_DIR) --target web
+
+# Every benchmark program that was built, then the start-up script (in its own Xvfb),
+# then the page's module against the native model when make web has built it.
 bench: build
 	@set -e; for b in $(BUILD_DIR)/bench/texwater_*_bench; do \
 	  [ -x "$$b" ] || continue; echo "== $$b"; "$$b"; \
 	done
 	bench/startup.sh $(BUILD_DIR)
+	@if [ -f $(BUILD_DIR)/web/texwater_web_node.js ]; then node bench/web_bench.mjs $(BUILD_DIR); fi
 
 clean:
 	rm -rf $(BUILD_DIR) $(SANITIZE_DIR) $(PACKAGE_DIR)

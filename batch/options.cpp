@@ -26,7 +26,8 @@ SoilModel ModelNamed(const std::string& value) {
 void CheckModelOptions(const TableSettings& settings) {
     if (settings.model == SoilModel::Saxton2006) return;
     if (settings.organicCarbon) throw UsageError("--om-from-oc needs --model 2006");
-    for (const auto& [name, column] : settings.columns) {
+    for (const auto& chosen : settings.columns) {
+        const auto& name = chosen.first;  // not a structured binding: clang 14 lets no lambda capture one
         const auto read = QuantitiesRead(SoilModel::Saxton1986, false);
         const bool known = std::any_of(read.begin(), read.end(), [&](const Quantity& q) { return q.name == name; });
         if (!known) throw UsageError("--" + name + " needs --model 2006");

@@ -38,8 +38,15 @@ std::string Press(int x, int y) {
     return Guarded([&] { return PressJson(x, y); });
 }
 
-std::string Calculate(const std::string& clay, const std::string& sand) {
-    return Guarded([&] { return CalculateJson(clay, sand); });
+// A field's value as text: a string as it is, anything else (a number) as
+// JavaScript's String() writes it.
+std::string TextOf(const emscripten::val& value) {
+    return value.isString() ? value.as<std::string>() : emscripten::val::global("String")(value).as<std::string>();
+}
+
+std::string Calculate(const emscripten::val& clay, const emscripten::val& sand) {
+    const std::string clayText = TextOf(clay), sandText = TextOf(sand);
+    return Guarded([&] { return CalculateJson(clayText, sandText); });
 }
 
 // Takes the inputs as JSON text, or as an object, which is stringified.

@@ -93,3 +93,15 @@ test('calculate2006() refuses what is no one-row table, as a value', async () =>
     assert.ok(answer.error.includes(words), `${why}: "${answer.error}"`);
   }
 });
+
+test('calculate2006() reads JSON escapes as the characters they stand for', async () => {
+  const m = await loadModule();
+  // \u0030 is "0"; \ud83d\ude00 a surrogate pair (U+1F600), which the
+  // message quotes back in UTF-8; \" a quote inside a text.
+  const escaped = '{"clay":"2\\u0030","sand":"4\\u0030","organicMatter":"\\ud83d\\ude00\\""}';
+  const plain = { clay: '20', sand: '40', organicMatter: '\u{1F600}"' };
+  const answer = JSON.parse(m.calculate2006(escaped));
+  assert.deepEqual(answer, JSON.parse(m.calculate2006(plain)));
+  assert.deepEqual(answer, batchAnswer(plain, {}));
+  assert.ok(answer.error.includes('\u{1F600}"'), answer.error);
+});

@@ -1,6 +1,6 @@
 // Every whole-percent texture (5,151): the WebAssembly module's answer
-// equals the native program's byte for byte, and its stored doubles equal
-// what texwater-batch computes, bit for bit.
+// equals the native program's byte for byte, and its stored doubles and
+// classes equal what texwater-batch computes, bit for bit.
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
 
@@ -41,10 +41,19 @@ const kColumns = [
   ...kTensions.map((t, i) => [`air_${t}`, (s) => s.rows[i].air]),
 ];
 
-test('stored doubles in WebAssembly are texwater-batch\'s, bit for bit', async () => {
+// The batch's class columns and the answer's class in each system.
+const kClassColumns = [
+  ['texture_class', (a) => a.usdaClass],
+  ['texture_class', (a) => a.classes[0].class],
+  ['class_hypres', (a) => a.classes[1].class],
+  ['class_uk', (a) => a.classes[2].class],
+  ['class_ka5', (a) => a.classes[3].class],
+];
+
+test('stored doubles and classes in WebAssembly are texwater-batch\'s, bit for bit', async () => {
   const m = await loadModule();
   const input = 'clay,sand\n' + [...textures()].map(([c, s]) => `${c},${s}\n`).join('');
-  const run = batch(input);
+  const run = batch(input, ['--classes', 'usda,hypres,uk,ka5']);
   assert.equal(run.code, 0, run.err);
   const [header, ...rows] = readCsv(run.out);
   assert.equal(rows.length, kTextureCount);
@@ -53,11 +62,16 @@ test('stored doubles in WebAssembly are texwater-batch\'s, bit for bit', async (
   let r = 0;
   for (const [clay, sand] of textures()) {
     const row = rows[r++];
-    const stored = JSON.parse(m.calculate(String(clay), String(sand))).stored;
+    const answer = JSON.parse(m.calculate(String(clay), String(sand)));
     for (const [column, of] of kColumns) {
       const text = row[at[column]];
-      if (!Object.is(Number(text), of(stored))) {
-        differences.push(`clay ${clay}, sand ${sand}, ${column}: batch ${text} / wasm ${of(stored)}`);
+      if (!Object.is(Number(text), of(answer.stored))) {
+        differences.push(`clay ${clay}, sand ${sand}, ${column}: batch ${text} / wasm ${of(answer.stored)}`);
+      }
+    }
+    for (const [column, of] of kClassColumns) {
+      if (row[at[column]] !== of(answer)) {
+        differences.push(`clay ${clay}, sand ${sand}, ${column}: batch ${row[at[column]]} / wasm ${of(answer)}`);
       }
     }
   }

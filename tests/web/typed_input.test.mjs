@@ -29,6 +29,12 @@ const kTyped = [
   ['50.5', '49.6', { sand: 'over 100' }, 'the sum as typed counts, not as rounded'],
 ];
 
+test('calculate() reads numbers as the texts JavaScript writes for them', async () => {
+  const m = await loadModule();
+  assert.equal(m.calculate(20, 40), m.calculate('20', '40'));
+  assert.equal(m.calculate(12.5, 0.25), m.calculate('12.5', '0.25'));
+});
+
 test('calculate() takes typed percents and refuses bad ones per field', async () => {
   const m = await loadModule();
   for (const [clay, sand, expected, why] of kTyped) {
