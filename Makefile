@@ -53,7 +53,12 @@ build: configure
 run: build
 	./$(BUILD_DIR)/app/texwater
 
-test: build
+# The page's browser tests drive chromium with the npm packages pinned in
+# package-lock.json (playwright-core, axe-core), installed into node_modules.
+node_modules/.package-lock.json: package-lock.json
+	npm ci --no-audit --no-fund
+
+test: build node_modules/.package-lock.json
 	cd $(BUILD_DIR) && $(CTEST)
 	$(MAKE) test-sanitize
 

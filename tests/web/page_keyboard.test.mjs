@@ -1,0 +1,71 @@
+// web.page_keyboard: the keyboard reaches every control; on the focused triangle
+// the arrow keys move the texture one percent and Enter computes it.
+import { test, before, after } from 'node:test';
+import assert from 'node:assert/strict';
+import { launch, openPage, resultCount, waitForResults } from './page_browser.mjs';
+import { windowTexts } from './page_reference.mjs';
+import { expectNativeTexts } from './page_texts.mjs';
+
+let browser;
+before(async () => { browser = await launch(); });
+after(async () => { await browser?.close(); });
+
+const VIEWPORT = { viewport: { width: 1280, height: 900 } };
+
+async function focusedId(page) {
+  return page.evaluate(() => document.activeElement.id);
+}
+
+test('Tab reaches every link, field, button and the triangle', async () => {
+  const { context, page } = await openPage(browser, VIEWPORT);
+  try {
+    // Enable the picture buttons, which wait for a first result.
+    await page.getByRole('textbox', { name: 'Clay (%)', exact: true }).fill('20');
+    await page.getByRole('textbox', { name: 'Sand (%)', exact: true }).fill('40');
+    const before = await resultCount(page);
+    await page.keyboard.press('Enter');
+    await waitForResults(page, before);
+    const wanted = await page.evaluate(() => [...document.querySelectorAll('a[href], button, input, [tabindex="0"]')]
+      .map((e) => e.id));
+    await page.evaluate(() => document.activeElement.blur());
+    const reached = new Set();
+    for (let i = 0; i < wanted.length + 5; i++) {
+      await page.keyboard.press('Tab');
+      reached.add(await focusedId(page));
+    }
+    assert.deepEqual(wanted.filter((id) => !reached.has(id)), [], 'controls Tab never reached');
+  } finally {
+    await context.close();
+  }
+});
+
+// Keys pressed on the triangle from the texture in the fields, and the
+// texture Enter computes; a step that would leave the triangle is ignored.
+const KEY_CASES = [
+  { from: [20, 40], keys: ['ArrowUp', 'ArrowUp', 'ArrowLeft'], to: [22, 41] },
+  { from: [20, 40], keys: ['ArrowDown', 'ArrowRight', 'ArrowRight'], to: [19, 38] },
+  { from: [0, 3], keys: ['ArrowDown', 'ArrowRight'], to: [0, 2] },         // clay stays at 0
+  { from: [60, 40], keys: ['ArrowUp', 'ArrowLeft', 'ArrowRight'], to: [60, 39] },  // silt stays >= 0
+];
+
+for (const { from, keys, to } of KEY_CASES) {
+  test(`from clay ${from[0]}, sand ${from[1]}: ${keys.join(' ')} then Enter gives clay ${to[0]}, sand ${to[1]}`, async () => {
+    const { context, page } = await openPage(browser, VIEWPORT);
+    try {
+      await page.getByRole('textbox', { name: 'Clay (%)', exact: true }).fill(String(from[0]));
+      await page.getByRole('textbox', { name: 'Sand (%)', exact: true }).fill(String(from[1]));
+      await page.getByRole('application', { name: /texture triangle/ }).focus();
+      for (const key of keys) await page.keyboard.press(key);
+      const fields = [await page.inputValue('#clay'), await page.inputValue('#sand')];
+      assert.deepEqual(fields, to.map(String), 'the fields after the arrow keys');
+      const before = await resultCount(page);
+      await page.keyboard.press('Enter');
+      await waitForResults(page, before);
+      assert.equal(await focusedId(page), 'triangle', 'focus left the triangle');
+      const [native] = windowTexts([to]);
+      await expectNativeTexts(page, native);
+    } finally {
+      await context.close();
+    }
+  });
+}

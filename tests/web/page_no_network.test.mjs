@@ -1,0 +1,61 @@
+// web.page_no_network: the page opened from file:// requests nothing beyond its
+// own file, data: and blob: URLs while it loads, computes, copies and saves;
+// its two links open the window's addresses in a new tab, rel="noopener".
+import { test, before, after } from 'node:test';
+import assert from 'node:assert/strict';
+import { launch, openPage, resultCount, until, waitForResults, WAIT_LIMIT } from './page_browser.mjs';
+
+let browser;
+before(async () => { browser = await launch(); });
+after(async () => { await browser?.close(); });
+
+test('loading and using the page makes no request', async () => {
+  const { context, page, blocked, errors } = await openPage(browser, {
+    viewport: { width: 1280, height: 900 }, acceptDownloads: true,
+  });
+  await context.grantPermissions(['clipboard-read', 'clipboard-write']);
+  try {
+    const box = await page.locator('#triangle-picture').boundingBox();
+    let count = await resultCount(page);
+    await page.mouse.click(box.x + box.width / 2, box.y + box.height * 0.6);
+    await waitForResults(page, count);
+    count = await resultCount(page);
+    await page.fill('#clay', '10');
+    await page.fill('#sand', '70');
+    await page.click('#compute');
+    await waitForResults(page, count);
+    await page.click('#copy-picture');
+    await page.waitForFunction(() => document.getElementById('picture-message').textContent !== '', null, { timeout: WAIT_LIMIT });
+    await Promise.all([page.waitForEvent('download', { timeout: WAIT_LIMIT }), page.click('#save-picture')]);
+    await page.fill('#om2006', '2');
+    await page.click('#compute2006');
+    assert.deepEqual(blocked, [], 'requests the page made');
+    assert.deepEqual(errors, []);
+  } finally {
+    await context.close();
+  }
+});
+
+// The window's addresses: http:// and the web-address label's caption, and
+// http://, the logo host (TEXWATER_LOGO_HOST) and /joomla/page.
+test('the links open the window\'s addresses in a new tab', async () => {
+  const { context, page, blocked } = await openPage(browser, { viewport: { width: 1280, height: 900 } });
+  try {
+    const caption = await page.locator('#address-link').textContent();
+    const links = [
+      { locator: page.getByRole('link', { name: caption }), address: `http://${caption}` },
+      { locator: page.getByRole('link', { name: /logo/ }), address: `http://${process.env.TEXWATER_LOGO_HOST}/joomla/page` },
+    ];
+    for (const { locator, address } of links) {
+      assert.equal(await locator.getAttribute('target'), '_blank');
+      assert.match(await locator.getAttribute('rel'), /\bnoopener\b/);
+      const [popup] = await Promise.all([context.waitForEvent('page', { timeout: WAIT_LIMIT }), locator.click()]);
+      const opened = () => blocked.some((url) => url.replace(/\/$/, '') === address);
+      await until(opened, `the new tab to ask for ${address} (asked: ${JSON.stringify(blocked)})`);
+      assert.equal(await popup.evaluate(() => window.opener), null, 'the new tab can reach the page');
+      await popup.close();
+    }
+  } finally {
+    await context.close();
+  }
+});
