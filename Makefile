@@ -84,6 +84,7 @@ package: deps
 	  -DCMAKE_CXX_FLAGS="$$($(DEB_FLAGS) CPPFLAGS) $$($(DEB_FLAGS) CXXFLAGS)" \
 	  -DCMAKE_EXE_LINKER_FLAGS="$$($(DEB_FLAGS) LDFLAGS)" $(CMAKE_FLAGS)
 	cmake --build $(PACKAGE_DIR)
+	cmake --build $(PACKAGE_DIR) --target web
 	rm -rf $(PACKAGE_DIR)/deb
 	cd $(PACKAGE_DIR) && cpack -G DEB -B deb
 	mkdir -p $(BUILD_DIR)
