@@ -98,13 +98,14 @@ web: configure
 	cmake --build $(BUILD_DIR) --target web
 
 # Every benchmark program that was built, then the start-up script (in its own Xvfb),
-# then the page's module against the native model when make web has built it.
+# then the page's module against the native model and texwater-batch when make web has built it.
 bench: build
 	@set -e; for b in $(BUILD_DIR)/bench/texwater_*_bench; do \
 	  [ -x "$$b" ] || continue; echo "== $$b"; "$$b"; \
 	done
 	bench/startup.sh $(BUILD_DIR)
-	@if [ -f $(BUILD_DIR)/web/texwater_web_node.js ]; then node bench/web_bench.mjs $(BUILD_DIR); fi
+	@if [ -f $(BUILD_DIR)/web/texwater_web_node.js ]; then node bench/web_bench.mjs $(BUILD_DIR); \
+	  node bench/web_table_bench.mjs $(BUILD_DIR); fi
 
 clean:
 	rm -rf $(BUILD_DIR) $(SANITIZE_DIR) $(PACKAGE_DIR)

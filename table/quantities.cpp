@@ -56,27 +56,14 @@ std::size_t EditDistance(std::string_view a, std::string_view b) {
     return row[b.size()];
 }
 
-// The columns whose names come closest to the quantity's: those holding its
-// name first, then by edit distance.
+// The names of columns, quoted, at most kClosestShown of them; "none".
 std::string Closest(const std::vector<std::string>& names, const Quantity& quantity,
                     std::span<const Quantity> quantities) {
-    std::vector<std::pair<std::size_t, std::size_t>> scored;  // (score, column)
-    for (std::size_t i = 0; i < names.size(); ++i) {
-        const bool other = std::any_of(quantities.begin(), quantities.end(),
-                                       [&](const Quantity& q) { return Matches(names[i], q); });
-        if (other) continue;  // another quantity's column
-        const std::string name = MatchedName(names[i]);
-        const bool holds = name.find(quantity.name) != std::string::npos ||
-                           std::any_of(quantity.aliases.begin(), quantity.aliases.end(), [&](std::string_view alias) {
-                               return alias.size() >= kHeldAliasLength && name.find(alias) != std::string::npos;
-                           });
-        scored.emplace_back(holds ? 0 : 1 + EditDistance(name, quantity.name), i);
-    }
-    std::stable_sort(scored.begin(), scored.end());
-    if (scored.empty()) return "none";
+    const std::vector<std::size_t> closest = ClosestColumns(names, quantity, quantities);
+    if (closest.empty()) return "none";
     std::string text;
-    for (std::size_t k = 0; k < std::min(kClosestShown, scored.size()); ++k) {
-        text += (k > 0 ? ", \"" : "\"") + names[scored[k].second] + "\"";
+    for (std::size_t k = 0; k < std::min(kClosestShown, closest.size()); ++k) {
+        text += (k > 0 ? ", \"" : "\"") + names[closest[k]] + "\"";
     }
     return text;
 }
@@ -122,6 +109,26 @@ bool ListedWhenMissing(std::size_t q, const QuantityColumns& found) {
 }
 
 }  // namespace
+
+std::vector<std::size_t> ClosestColumns(const std::vector<std::string>& names, const Quantity& quantity,
+                                        std::span<const Quantity> quantities) {
+    std::vector<std::pair<std::size_t, std::size_t>> scored;  // (score, column)
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        const bool other = std::any_of(quantities.begin(), quantities.end(),
+                                       [&](const Quantity& q) { return Matches(names[i], q); });
+        if (other) continue;  // another quantity's column
+        const std::string name = MatchedName(names[i]);
+        const bool holds = name.find(quantity.name) != std::string::npos ||
+                           std::any_of(quantity.aliases.begin(), quantity.aliases.end(), [&](std::string_view alias) {
+                               return alias.size() >= kHeldAliasLength && name.find(alias) != std::string::npos;
+                           });
+        scored.emplace_back(holds ? 0 : 1 + EditDistance(name, quantity.name), i);
+    }
+    std::stable_sort(scored.begin(), scored.end());
+    std::vector<std::size_t> columns;
+    for (const auto& entry : scored) columns.push_back(entry.second);
+    return columns;
+}
 
 std::span<const Quantity> QuantitiesRead(SoilModel model, bool organicCarbon) {
     if (model == SoilModel::Saxton1986) return kQuantities;

@@ -98,6 +98,13 @@ const Quantity* QuantityNamed(std::string_view name);
 // blanks around it or a unit in brackets (for ranking the closest names).
 std::string MatchedName(std::string_view columnName);
 
+// The columns of names that may hold quantity, closest first: those whose
+// name holds the quantity's name (or a long alias) first, then by edit
+// distance; columns that name another of quantities are left out. For the
+// "closest" of a missing column's message, and a list to pick one from.
+std::vector<std::size_t> ClosestColumns(const std::vector<std::string>& names, const Quantity& quantity,
+                                        std::span<const Quantity> quantities);
+
 // The column of each quantity in a header, and the unit its name states.
 struct QuantityColumns {
     std::vector<std::optional<std::size_t>> columns;  // nullopt: an optional quantity absent

@@ -467,6 +467,7 @@ TableCounts RunTable(ByteSource& source, TextSink& sink, const TableSettings& se
             ++counts.warned;
             report.Warned(row.line);
         }
+        report.RowDone(counts.rows);
     };
     for (; !ahead.empty(); ahead.pop_front()) process(ahead.front());
     while (rows.Next(record)) process(record);

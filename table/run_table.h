@@ -62,6 +62,8 @@ public:
     virtual ~RowReport() = default;
     virtual void Bad(long line, std::string_view problem) = 0;
     virtual void Warned(long /*line*/) {}
+    // After each data row is written: rows written so far (for a progress bar).
+    virtual void RowDone(long /*rows*/) {}
     virtual void Finished(const TableCounts& /*counts*/) {}
 };
 

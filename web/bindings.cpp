@@ -6,12 +6,15 @@
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
 
+#include <algorithm>
 #include <exception>
 #include <string>
+#include <string_view>
 
 #include "web/answers.h"
 #include "web/json_writer.h"
 #include "web/model2006_answer.h"
+#include "web/table_run.h"
 
 namespace texwater::web {
 
@@ -63,6 +66,64 @@ std::string Locate(int clay, int sand) {
 
 double ModelRate(int rounds) { return ModelChecksum(rounds); }
 
+// The table's bytes pulled from JavaScript: input.read(maxBytes) gives a
+// Uint8Array of at most maxBytes (empty at the end), or a string, the
+// encoding the JavaScript decoder could not read the text in.
+// input.decoded: the bytes are a decoder's UTF-8; input.utf16ByteOrderMark:
+// the file started with one, dropped (see table_stream.js).
+class JsSource final : public table::ByteSource {
+public:
+    explicit JsSource(const emscripten::val& input)
+        : read_(input["read"]), decoded_(input["decoded"].as<bool>()),
+          utf16ByteOrderMark_(input["utf16ByteOrderMark"].as<bool>()) {}
+
+    std::size_t Read(char* buffer, std::size_t size) override {
+        const emscripten::val chunk = read_(size);
+        if (chunk.isString()) throw table::InputError(UndecodableProblem(chunk.as<std::string>()), lines_ + 1);
+        const std::size_t n = std::min(size, chunk["length"].as<std::size_t>());
+        const auto* bytes = reinterpret_cast<unsigned char*>(buffer);
+        emscripten::val(emscripten::typed_memory_view(n, bytes)).call<void>("set", chunk.call<emscripten::val>("subarray", 0, n));
+        lines_ += std::count(buffer, buffer + n, '\n');
+        return n;
+    }
+    bool Decoded() const override { return decoded_; }
+    bool Utf16ByteOrderMark() const override { return utf16ByteOrderMark_; }
+
+private:
+    emscripten::val read_;
+    bool decoded_, utf16ByteOrderMark_;
+    long lines_ = 0;  // line feeds handed to the engine so far
+};
+
+// A view of text in the module's memory, valid during the call only: the
+// callback copies what it keeps.
+emscripten::val MemoryView(std::string_view text) {
+    return emscripten::val(
+        emscripten::typed_memory_view(text.size(), reinterpret_cast<const unsigned char*>(text.data())));
+}
+
+// Runs a whole table (see web/table_run.h): input as JsSource reads it,
+// write(Uint8Array view) for each output chunk, progress(rows).
+std::string RunTable(const emscripten::val& input, const std::string& settingsJson, const emscripten::val& write,
+                     const emscripten::val& progress) {
+    return Guarded([&] {
+        JsSource source(input);
+        TableCallbacks callbacks;
+        callbacks.write = [&](std::string_view chunk) { write(MemoryView(chunk)); };
+        if (!progress.isUndefined() && !progress.isNull()) {
+            callbacks.progress = [&](long rows) { progress(static_cast<double>(rows)); };
+        }
+        return RunTableJson(source, settingsJson, callbacks);
+    });
+}
+
+// firstBytes: a Uint8Array, the table's first bytes as UTF-8.
+std::string HeaderColumns(const emscripten::val& firstBytes, const std::string& settingsJson) {
+    const std::vector<unsigned char> bytes = emscripten::convertJSArrayToNumberVector<unsigned char>(firstBytes);
+    const std::string text(bytes.begin(), bytes.end());
+    return Guarded([&] { return HeaderColumnsJson(text, settingsJson); });
+}
+
 }  // namespace
 
 EMSCRIPTEN_BINDINGS(texwater_web) {
@@ -71,6 +132,8 @@ EMSCRIPTEN_BINDINGS(texwater_web) {
     emscripten::function("calculate2006", &Calculate2006);
     emscripten::function("locate", &Locate);
     emscripten::function("modelRate", &ModelRate);
+    emscripten::function("runTable", &RunTable);
+    emscripten::function("headerColumns", &HeaderColumns);
 }
 
 }  // namespace texwater::web

@@ -9,7 +9,7 @@ const kInputs = [['clay', 'clay'], ['sand', 'sand'], ['organicMatter', 'om'],
   ['densityFactor', 'density_factor'], ['gravel', 'gravel'], ['ec', 'ec']];
 
 // The page names its own control where the command line names an option.
-const kPageWords = [['--fractions', 'the fractions check box']];
+const kPageWords = [['--fractions', 'the fractions check box'], ['--units ', 'the units choice set to ']];
 
 // [inputs, options, what the row shows]; options: mode, fractions.
 const kCases = [
