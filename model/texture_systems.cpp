@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <span>
+#include <vector>
 
 #include "model/texture_class.h"
 #include "model/texture_system_data.h"
@@ -173,9 +175,24 @@ double SideOf(const Corner& a, const Corner& b, double turn, const OnTriangle& t
     return swap ? -turn * side : turn * side;
 }
 
-bool PolygonHolds(const ClassPolygon& polygon, const OnTriangle& t) {
+// The Orientation of each of the system's polygons, in PolygonsOf's order,
+// worked out once: every texture classified needs them.
+std::span<const double> PolygonTurns(ClassSystem system) {
+    const auto turnsOf = [](std::span<const ClassPolygon> polygons) {
+        std::vector<double> turns;
+        for (const ClassPolygon& polygon : polygons) turns.push_back(Orientation(polygon.Corners));
+        return turns;
+    };
+    static const std::vector<double> usda = turnsOf(PolygonsOf(ClassSystem::Usda));
+    static const std::vector<double> uk = turnsOf(PolygonsOf(ClassSystem::Uk));
+    if (system == ClassSystem::Usda) return usda;
+    if (system == ClassSystem::Uk) return uk;
+    return {};
+}
+
+// turn: Orientation(polygon.Corners).
+bool PolygonHolds(const ClassPolygon& polygon, double turn, const OnTriangle& t) {
     const std::span<const Corner> c = polygon.Corners;
-    const double turn = Orientation(c);
     for (std::size_t i = 0; i < c.size(); ++i) {
         const Corner& a = c[i];
         const Corner& b = c[(i + 1) % c.size()];
@@ -225,17 +242,20 @@ int NearestClass(ClassSystem system, const OnTriangle& t) {
     return nearest;
 }
 
-// Calls onHeld(class) for every table entry holding t.
+// Calls onHeld(class) for every table entry holding t, in the table's order,
+// until onHeld returns false.
 template <typename F>
 void ForEachHolding(ClassSystem system, const OnTriangle& t, F onHeld) {
     if (const LimitTable* table = LimitTableOf(system)) {
         for (const LimitBox& box : table->Boxes) {
-            if (BoxHolds(*table, box, t)) onHeld(box.Class);
+            if (BoxHolds(*table, box, t) && !onHeld(box.Class)) return;
         }
         return;
     }
-    for (const ClassPolygon& polygon : PolygonsOf(system)) {
-        if (PolygonHolds(polygon, t)) onHeld(polygon.Class);
+    const std::span<const ClassPolygon> polygons = PolygonsOf(system);
+    const std::span<const double> turns = PolygonTurns(system);
+    for (std::size_t i = 0; i < polygons.size(); ++i) {
+        if (PolygonHolds(polygons[i], turns[i], t) && !onHeld(polygons[i].Class)) return;
     }
 }
 
@@ -300,14 +320,18 @@ int ClassOf(ClassSystem system, double clay, double sand) {
     const OnTriangle t = OntoTriangle(clay, sand);
     int found = -1;
     ForEachHolding(system, t, [&found](int textureClass) {
-        if (found < 0) found = textureClass;
+        found = textureClass;
+        return false;  // the first entry holding t gives the class
     });
     return found >= 0 ? found : NearestClass(system, t);
 }
 
 int EntriesHolding(ClassSystem system, double clay, double sand) {
     int count = 0;
-    ForEachHolding(system, OntoTriangle(clay, sand), [&count](int) { ++count; });
+    ForEachHolding(system, OntoTriangle(clay, sand), [&count](int) {
+        ++count;
+        return true;
+    });
     return count;
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "table/csv_writer.h"
 #include "model/particle_size.h"
 
 namespace texwater::table {
@@ -60,7 +61,7 @@ void MoveToModelLimit(UsedTexture& texture, double inputLimitUm) {
 void AppendClassColumns(std::string& out, const ClassChoice& choice, double clay, double inputSand, char separator) {
     for (const ClassSystem system : choice.columns) {
         out.push_back(separator);
-        out.append(ClassName(system, SampleClass(system, clay, inputSand, choice.inputLimitUm)));
+        AppendField(out, ClassName(system, SampleClass(system, clay, inputSand, choice.inputLimitUm)), separator);
     }
 }
 

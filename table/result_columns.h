@@ -40,7 +40,7 @@ enum class ShownAs {
                 // numbers: no trailing zeros ("91.5", "92")
     Fixed,      // rounded half to even to decimals, all of them written ("92.0")
     Unrounded,  // as the window writes numbers, up to 15 significant digits
-    ClassName,  // a class name: text that never needs quoting
+    ClassName,  // a class name: text, quoted only where the separator is a blank
     Text,       // any text
 };
 

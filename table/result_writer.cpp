@@ -87,17 +87,13 @@ void AppendNumber(std::string& out, Extended value, Shown shown, NumberStyle sty
     if (style.decimal == separator) QuoteIfSeparator(out, start, separator);
 }
 
-void AppendText(std::string& out, std::string_view text, Shown shown, char separator) {
-    if (shown.as == ShownAs::ClassName) out.append(text);
-    else AppendField(out, text, separator);
-}
-
 }  // namespace
 
 void AppendResultValue(std::string& out, const ResultValue& value, Shown shown, NumberStyle style, char separator) {
     if (const auto* number = std::get_if<Extended>(&value)) return AppendNumber(out, *number, shown, style, separator);
     out.push_back(separator);
-    if (const auto* text = std::get_if<std::string_view>(&value)) AppendText(out, *text, shown, separator);
+    // Class names have blanks: quoted where the separator is one.
+    if (const auto* text = std::get_if<std::string_view>(&value)) AppendField(out, *text, separator);
 }
 
 }  // namespace texwater::table

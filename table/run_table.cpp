@@ -1,6 +1,7 @@
 #include "table/run_table.h"
 
 #include <algorithm>
+#include <array>
 #include <deque>
 
 #include "table/csv_writer.h"
@@ -217,7 +218,7 @@ struct RowResults {
     std::string_view columns;
     std::size_t classEnd = 0;                // in columns, just after texture_class
     std::size_t classStart = 0;              // in columns, at texture_class (after its separator)
-    std::string_view textureClass = {};      // "": columns' texture_class; else the one written
+    std::string_view textureClass = {};      // "": columns' texture_class; else its field as written
     std::optional<UsedTexture> texture = {};  // computed: the texture, for class columns and plot
     std::string problem = {};                 // "" when computed
     bool warned = false;                      // computed, with a warning
@@ -254,23 +255,31 @@ public:
         std::size_t classStart = 0;  // in text, where texture_class begins
     };
 
-    ResultCache(NumberStyle style, char sep) : style_(style), sep_(sep), columns_(101 * 101) {}
+    ResultCache(NumberStyle style, char sep) : style_(style), sep_(sep), columns_(101 * 101) {
+        for (int c = 0; c < kTextureClassCount; ++c) {
+            AppendField(classFields_[static_cast<std::size_t>(c)], ClassName(ClassSystem::Usda, c), sep_);
+        }
+    }
 
     const Columns& Of(const UsedTexture& texture) {
         Columns& c = columns_[static_cast<std::size_t>(texture.clay * 101 + texture.sand)];
         if (c.text.empty()) {
             AppendModel1986Row(c.text, Computed1986(texture), style_, sep_, &c.classEnd);
-            std::string written;
-            AppendField(written, TextureClassName(TextureClassOf(texture.clay, texture.sand)), sep_);
-            c.classStart = c.classEnd - written.size();
+            const int usdaClass = static_cast<int>(TextureClassOf(texture.clay, texture.sand));
+            c.classStart = c.classEnd - ClassField(usdaClass).size();
         }
         return c;
     }
+
+    // The texture_class field of a USDA class as written (quoted where the
+    // separator needs it): the same 12 texts on every row.
+    std::string_view ClassField(int usdaClass) const { return classFields_[static_cast<std::size_t>(usdaClass)]; }
 
 private:
     NumberStyle style_;
     char sep_;
     std::vector<Columns> columns_;  // by clay * 101 + sand; empty until met
+    std::array<std::string, kTextureClassCount> classFields_;
 };
 
 // Writes the header and the rows: the input's columns (less earlier
@@ -315,7 +324,7 @@ public:
                 row_.append(results.columns.substr(0, results.classEnd));
             } else {
                 row_.append(results.columns.substr(0, results.classStart));
-                AppendField(row_, results.textureClass, sep_);
+                row_.append(results.textureClass);
             }
             AppendClassColumns(row_, classes_, results.texture->clayValue, results.texture->sandValue, sep_);
             row_.append(results.columns.substr(results.classEnd));
@@ -392,7 +401,7 @@ public:
             return {columns.text, columns.classEnd, columns.classStart, {}, texture};
         }
         const int measured = SampleClass(ClassSystem::Usda, texture.clayValue, texture.sandValue, inputLimitUm);
-        return {columns.text, columns.classEnd, columns.classStart, ClassName(ClassSystem::Usda, measured), texture};
+        return {columns.text, columns.classEnd, columns.classStart, cache1986_.ClassField(measured), texture};
     }
 
 private:

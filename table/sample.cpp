@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <array>
-#include <charconv>  // std::errc
+#include <charconv>  // std::errc, std::to_chars
 #include <cmath>
 #include <cstdint>
 #include <optional>
@@ -81,11 +81,19 @@ std::string NumberProblem(std::string_view name, std::string_view text, const Pa
     return {};
 }
 
+// False where NumberProblem surely finds none: a plain number or a missing
+// one, as most values are (so rows do not build empty messages).
+bool MayHaveNumberProblem(const ParsedNumber& number) {
+    return number.percentSign || number.status == NumberStatus::NotANumber || number.status == NumberStatus::OutOfRange;
+}
+
 // The problem with one texture value, or "" when it is usable: 0 up to the
 // whole in its unit.
 std::string Problem(const Value& v) {
     if (v.number.status == NumberStatus::Missing) return std::string(v.name) + " is missing";
-    if (std::string problem = NumberProblem(v.name, v.text, v.number, v.unit); !problem.empty()) return problem;
+    if (MayHaveNumberProblem(v.number)) {
+        if (std::string problem = NumberProblem(v.name, v.text, v.number, v.unit); !problem.empty()) return problem;
+    }
     const auto quoted = [&] { return std::string(v.name) + " " + QuotedForMessage(Trimmed(v.text)); };
     if (v.number.value < 0) return quoted() + " is negative";
     const Whole whole = WholeIn(v.unit);
@@ -236,9 +244,14 @@ std::optional<double> DecimalSilt(const TextInUnit& clay, const TextInUnit& sand
         __builtin_sub_overflow(difference, *y, &difference)) {
         return std::nullopt;
     }
-    const std::string text = std::to_string(difference) + "e" + std::to_string(exponent);
+    // "<difference>e<exponent>": at most 20 + 1 + 11 characters.
+    std::array<char, 40> text{};
+    char* end = std::to_chars(text.data(), text.data() + text.size(), difference).ptr;
+    if (end == text.data() + text.size()) return std::nullopt;  // cannot happen: 20 digits at most
+    *end++ = 'e';
+    end = std::to_chars(end, text.data() + text.size(), exponent).ptr;
     double silt = 0;
-    ParseDouble(text.data(), text.data() + text.size(), silt);
+    ParseDouble(text.data(), end, silt);
     return silt;
 }
 
@@ -282,7 +295,7 @@ ParsedNumber ParseNumber(std::string_view text, bool decimalComma, int shift) {
 ConvertedValue ReadInUnit(std::string_view name, std::string_view text, Unit unit, bool decimalComma) {
     const ParsedNumber number = ParseNumber(text, decimalComma, UnitShift(unit));
     ConvertedValue converted{number.value, number.status == NumberStatus::Missing, {}};
-    converted.problem = NumberProblem(name, text, number, unit);
+    if (MayHaveNumberProblem(number)) converted.problem = NumberProblem(name, text, number, unit);
     return converted;
 }
 

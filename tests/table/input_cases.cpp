@@ -298,8 +298,14 @@ std::vector<InputCase> CasesOfUnits() {
         {"SetApartByBlanks", Lines({"id clay sand", "A 20 40"}), 1, ',', {},
          "standard input:1: the header's columns are set apart by blanks, not by a comma, semicolon or tab: "
          "--separator space reads such a table"},
-        {"SeparatorSpace", Lines({"id   clay  sand", "  A  20    40", "B 12.5 \"x y\""}), 2, ' ',
-         {{2, {"A", "20", "40"}, "20 40", ""}, {3, {"B", "12.5", "x y"}, "", "sand \"x y\" is not a number"}}, "",
+        // A class name of two words is quoted, cached (whole percents) or not.
+        {"SeparatorSpace", Lines({"id   clay  sand", "  A  20    40", "B 12.5 \"x y\"", "C 20 29", "D 20.5 28.8"}), 2,
+         ' ',
+         {{2, {"A", "20", "40"}, "20 40", ""},
+          {3, {"B", "12.5", "x y"}, "", "sand \"x y\" is not a number"},
+          {4, {"C", "20", "29"}, "20 29", "", "Silt loam"},
+          {5, {"D", "20.5", "28.8"}, "20 29", "", "Silt loam"}},
+         "",
          {"--separator", "space"}},
         {"SeparatorTab", Lines({"id\tclay,%\tsand,%", "A\t20\t40"}), 0, '\t', {{2, {"A", "20", "40"}, "20 40", ""}}, "",
          {"--separator", "tab"}},
