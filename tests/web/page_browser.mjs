@@ -58,6 +58,16 @@ export async function waitForResults(page, before) {
   await page.waitForFunction((n) => Number(document.body.dataset.results || 0) > n, before, { timeout: WAIT_LIMIT });
 }
 
+// Types a texture into the fields and computes it, as a user would, and
+// waits for the page to show it.
+export async function computeTyped(page, clay, sand) {
+  const before = await resultCount(page);
+  await page.fill('#clay', String(clay));
+  await page.fill('#sand', String(sand));
+  await page.click('#compute');
+  await waitForResults(page, before);
+}
+
 // Waits until predicate() holds, for something outside the page (a
 // recorded request), checking every 20 ms up to WAIT_LIMIT.
 export async function until(predicate, what) {

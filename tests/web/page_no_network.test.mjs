@@ -3,7 +3,7 @@
 // its two links open the window's addresses in a new tab, rel="noopener".
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
-import { launch, openPage, resultCount, until, waitForResults, WAIT_LIMIT } from './page_browser.mjs';
+import { computeTyped, launch, openPage, resultCount, until, waitForResults, WAIT_LIMIT } from './page_browser.mjs';
 
 let browser;
 before(async () => { browser = await launch(); });
@@ -16,14 +16,10 @@ test('loading and using the page makes no request', async () => {
   await context.grantPermissions(['clipboard-read', 'clipboard-write']);
   try {
     const box = await page.locator('#triangle-picture').boundingBox();
-    let count = await resultCount(page);
+    const count = await resultCount(page);
     await page.mouse.click(box.x + box.width / 2, box.y + box.height * 0.6);
     await waitForResults(page, count);
-    count = await resultCount(page);
-    await page.fill('#clay', '10');
-    await page.fill('#sand', '70');
-    await page.click('#compute');
-    await waitForResults(page, count);
+    await computeTyped(page, 10, 70);
     await page.click('#copy-picture');
     await page.waitForFunction(() => document.getElementById('picture-message').textContent !== '', null, { timeout: WAIT_LIMIT });
     await Promise.all([page.waitForEvent('download', { timeout: WAIT_LIMIT }), page.click('#save-picture')]);

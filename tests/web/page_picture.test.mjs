@@ -4,7 +4,7 @@
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
-import { launch, openPage, resultCount, waitForResults, WAIT_LIMIT } from './page_browser.mjs';
+import { computeTyped, launch, openPage, WAIT_LIMIT } from './page_browser.mjs';
 
 const PNG_SIGNATURE = [0x89, 0x50, 0x4e, 0x47, 0x0d, 0x0a, 0x1a, 0x0a];
 const CLIENT = { width: 890, height: 600 };   // the window's client area, px
@@ -61,11 +61,7 @@ for (const [clay, sand] of [[10, 70], [20, 40], [45, 15]]) {
     const { context, page } = await openPage(browser, { viewport: { width: 1280, height: 900 }, acceptDownloads: true });
     await context.grantPermissions(['clipboard-read', 'clipboard-write']);
     try {
-      const before = await resultCount(page);
-      await page.fill('#clay', String(clay));
-      await page.fill('#sand', String(sand));
-      await page.click('#compute');
-      await waitForResults(page, before);
+      await computeTyped(page, clay, sand);
       const column = await page.evaluate(async ([c, s]) => JSON.parse((await createTexwater()).calculate(String(c), String(s))).column, [clay, sand]);
       const texture = `clay ${clay}, sand ${sand}`;
 

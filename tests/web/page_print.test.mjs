@@ -1,7 +1,7 @@
 // web.page_print: printed, the page puts its results on one A4 page.
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
-import { launch, openPage, resultCount, waitForResults } from './page_browser.mjs';
+import { computeTyped, launch, openPage } from './page_browser.mjs';
 
 let browser;
 before(async () => { browser = await launch(); });
@@ -11,11 +11,7 @@ for (const [clay, sand] of [[20, 40], [100, 0]]) {
   test(`the results of clay ${clay}, sand ${sand} print on one page`, async () => {
     const { context, page } = await openPage(browser, { viewport: { width: 1280, height: 900 } });
     try {
-      const before = await resultCount(page);
-      await page.fill('#clay', String(clay));
-      await page.fill('#sand', String(sand));
-      await page.click('#compute');
-      await waitForResults(page, before);
+      await computeTyped(page, clay, sand);
       await page.emulateMedia({ media: 'print' });
       const pdf = (await page.pdf({ format: 'A4', preferCSSPageSize: true })).toString('latin1');
       const pages = pdf.match(/\/Type\s*\/Page\b(?!s)/g) || [];
