@@ -1,5 +1,6 @@
 #include "table/units.h"
 
+#include <algorithm>
 #include <array>
 
 #include "table/text_util.h"
@@ -80,13 +81,36 @@ bool IsNameEdge(char c) { return IsBlank(c) || c == '_'; }
 
 std::string NameOf(std::string_view text) { return AsciiLowered(TrimmedBy(text, IsNameEdge)); }
 
-// "Clay (g/kg)", "Sand [%]": the name before the last bracket pair.
+// Words that are units of a content, though none the program reads: in
+// brackets they are refused by name, never taken for a qualifier.
+constexpr std::array<std::string_view, 12> kUnitWords = {
+    "ppm", "ppb", "ppt", "mg", "g", "kg", "dg", "dag", "meq", "cmol", "mmol", "mol"};
+
+// True when text in brackets reads as a unit: one the program knows, a
+// ratio ("mg/kg"), a sign (%), an exponent ("mg kg-1") or a unit word
+// ("ppm"). Anything else there qualifies the name ("Clay (USDA)",
+// "Sand (0.05-2 mm)", "Silt (total)") and the column has no unit.
+bool LooksLikeUnit(std::string_view text) {
+    const std::string key = Comparable(text);
+    if (key.empty()) return false;
+    if (SpellingOf(text) != nullptr || key.find_first_of("/%") != std::string::npos) return true;
+    if (text.find("\xE2\x80\xB0") != std::string_view::npos) return true;  // per mille sign
+    for (std::size_t i = 1; i + 1 < key.size(); ++i) {
+        const bool letterBefore = key[i - 1] >= 'a' && key[i - 1] <= 'z';
+        if (letterBefore && key[i] == '-' && key[i + 1] >= '0' && key[i + 1] <= '9') return true;
+    }
+    return std::find(kUnitWords.begin(), kUnitWords.end(), key) != kUnitWords.end();
+}
+
+// "Clay (g/kg)", "Sand [%]": the name before the last bracket pair, and the
+// unit in it; "Clay (USDA)": the name, with no unit.
 std::optional<NameAndUnit> BracketReading(std::string_view text) {
     for (const auto& [open, close] : {std::pair{'(', ')'}, std::pair{'[', ']'}}) {
         const std::size_t start = text.rfind(open);
         if (start == std::string_view::npos || start == 0 || text.back() != close) continue;
-        return NameAndUnit{NameOf(text.substr(0, start)),
-                           std::string(Trimmed(text.substr(start + 1, text.size() - start - 2))), UnitForm::Bracket};
+        std::string unit(Trimmed(text.substr(start + 1, text.size() - start - 2)));
+        if (!LooksLikeUnit(unit)) unit.clear();
+        return NameAndUnit{NameOf(text.substr(0, start)), std::move(unit), UnitForm::Bracket};
     }
     return std::nullopt;
 }

@@ -68,7 +68,8 @@ enum class UnitForm { None, Bracket, Comma, Suffix };
 
 struct NameAndUnit {
     std::string name;  // lower case, blanks and '_' around it dropped
-    std::string unit;  // as written, blanks around it dropped; "" with UnitForm::None
+    std::string unit;  // as written, blanks around it dropped; "" with UnitForm::None,
+                       // and for brackets that qualify the name ("Clay (USDA)")
     UnitForm form = UnitForm::None;
 };
 

@@ -256,8 +256,14 @@ std::vector<InputCase> CasesOfUnits() {
          {"--units", "g/kg"}},
         {"UnitsOptionOverTheWhole", Lines({"clay,sand", "1253,42"}), 2, ',',
          {{2, {"1253", "42"}, "", "clay \"1253\" is over 1000"}}, "", {"--units=g/kg"}},
-        {"UnknownUnit", Lines({"id,Clay (USDA),Sand"}), 1, ',', {},
-         "the clay column \"Clay (USDA)\" states the unit \"USDA\", which is not one clay is read in: percent (%"},
+        {"UnknownUnit", Lines({"id,Clay (mg/kg),Sand"}), 1, ',', {},
+         "the clay column \"Clay (mg/kg)\" states the unit \"mg/kg\", which is not one clay is read in: percent (%"},
+        {"UnknownUnitWord", Lines({"id,Clay,Sand (ppm)"}), 1, ',', {},
+         "the sand column \"Sand (ppm)\" states the unit \"ppm\", which is not one sand is read in"},
+        // Brackets that are no unit qualify the name, as labs write them: the
+        // columns are matched as before, their values percent.
+        {"BracketsThatQualifyTheName", Lines({"Clay (USDA),Sand (0.05-2 mm),Silt [total]", "20,40,40"}), 0, ',',
+         {{2, {"20", "40", "40"}, "20 40", ""}}, ""},
         {"UnitOfAnotherKind", Lines({"clay (dS/m),sand"}), 1, ',', {},
          "the clay column \"clay (dS/m)\" states the unit \"dS/m\", which is not one clay is read in"},
         // Values past 100 with no unit, or a sum near 1000 whatever the
