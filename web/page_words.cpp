@@ -14,7 +14,7 @@ public:
             case table::Setting::Encoding: return "the encoding choice";
             case table::Setting::Units: return "the units choice";
             case table::Setting::Separator: return "the separator choice";
-            case table::Setting::ByteOrderMark: return "the byte-order mark check box";
+            case table::Setting::ByteOrderMark: return "the byte-order mark choice";
             case table::Setting::PlotGroup: return "the plot group choice";
             case table::Setting::Column: break;
         }

@@ -160,7 +160,7 @@ std::string HeaderColumnsJson(std::string_view firstBytes, std::string_view sett
         if (!reader.Next(record)) return Refusal("empty: no header line");
         return ColumnsAnswer(HeaderNames(record), reader.Separator(), settings);
     } catch (const table::InputError& e) {
-        return Refusal(e.what(), e.line);
+        return Refusal(InPageTerms(e), e.line);
     }
 }
 

@@ -25,8 +25,10 @@ test('Tab reaches every link, field, button and the triangle', async () => {
     const before = await resultCount(page);
     await page.keyboard.press('Enter');
     await waitForResults(page, before);
-    const wanted = await page.evaluate(() => [...document.querySelectorAll('a[href], button, input, [tabindex="0"]')]
-      .map((e) => e.id));
+    // Every control of the shown view in the tab order (the tabs keep one
+    // stop: the arrow keys move between them).
+    const wanted = await page.evaluate(() => [...document.querySelectorAll('a[href], button, input, select, [tabindex="0"]')]
+      .filter((e) => e.tabIndex >= 0 && !e.disabled && e.getClientRects().length > 0).map((e) => e.id));
     await page.evaluate(() => document.activeElement.blur());
     const reached = new Set();
     for (let i = 0; i < wanted.length + 5; i++) {

@@ -5,13 +5,12 @@
 // for the column lists, and the messages that stop a run.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { execFileSync } from 'node:child_process';
-import { closeSync, mkdtempSync, openSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
+import { closeSync, mkdtempSync, openSync, rmSync, writeFileSync } from 'node:fs';
 import * as fs from 'node:fs';
 import { createRequire } from 'node:module';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
-import { loadModule } from './web_kit.mjs';
+import { loadModule, nativeTableRun as nativeRun } from './web_kit.mjs';
 
 const require = createRequire(import.meta.url);
 const stream = require(process.env.TEXWATER_TABLE_STREAM ?? '../../web/table_stream.js');
@@ -28,29 +27,6 @@ const kPageWords = [
   ['--encoding', 'the encoding choice'],
 ];
 const inPageWords = (text) => kPageWords.reduce((t, [batch, page]) => t.replaceAll(batch, page), text);
-
-// texwater-batch on bytes, in a scratch folder, the input named input.csv
-// (the plot's default title names it): exit code, output bytes, standard
-// error lines and the plot's SVG when asked with --plot.
-function nativeRun(bytes, options, plot) {
-  const dir = mkdtempSync(join(tmpdir(), 'texwater-table-'));
-  try {
-    writeFileSync(join(dir, 'input.csv'), bytes);
-    const args = [...options, ...(plot ? ['--plot', 'plot.svg'] : []), '-o', 'out.csv', 'input.csv'];
-    let code = 0, err = '';
-    try {
-      execFileSync(process.env.TEXWATER_BATCH, args, { cwd: dir, stdio: ['ignore', 'ignore', 'pipe'] });
-    } catch (e) {
-      if (typeof e.status !== 'number') throw e;
-      code = e.status;
-      err = e.stderr.toString();
-    }
-    const read = (name) => { try { return readFileSync(join(dir, name)); } catch { return null; } };
-    return { code, out: read('out.csv'), err: err.split('\n').filter((l) => l !== ''), svg: read('plot.svg') };
-  } finally {
-    rmSync(dir, { recursive: true, force: true });
-  }
-}
 
 // The module's run on bytes, fed chunkSize bytes at a time: its answer with
 // the output joined, and every progress call.

@@ -3,7 +3,7 @@
 // a CSV reader for their output, and a description of where two JSON
 // answers differ. Paths come from CTest's environment.
 import { execFileSync } from 'node:child_process';
-import { mkdtempSync, rmSync, writeFileSync } from 'node:fs';
+import { mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { createRequire } from 'node:module';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
@@ -47,6 +47,29 @@ export function batch(csv, options = []) {
       if (typeof e.status !== 'number') throw e;
       return { code: e.status, out: e.stdout, err: e.stderr };
     }
+  } finally {
+    rmSync(dir, { recursive: true, force: true });
+  }
+}
+
+// texwater-batch on a table's bytes, in a scratch folder, the input named
+// name (the plot's default title names it): exit code, output bytes,
+// standard error lines and the plot's SVG when asked with --plot.
+export function nativeTableRun(bytes, options, plot = false, name = 'input.csv') {
+  const dir = mkdtempSync(join(tmpdir(), 'texwater-table-'));
+  try {
+    writeFileSync(join(dir, name), bytes);
+    const args = [...options, ...(plot ? ['--plot', 'plot.svg'] : []), '-o', 'out.csv', name];
+    let code = 0, err = '';
+    try {
+      execFileSync(required('TEXWATER_BATCH'), args, { cwd: dir, stdio: ['ignore', 'ignore', 'pipe'] });
+    } catch (e) {
+      if (typeof e.status !== 'number') throw e;
+      code = e.status;
+      err = e.stderr.toString();
+    }
+    const read = (file) => { try { return readFileSync(join(dir, file)); } catch { return null; } };
+    return { code, out: read('out.csv'), err: err.split('\n').filter((l) => l !== ''), svg: read('plot.svg') };
   } finally {
     rmSync(dir, { recursive: true, force: true });
   }

@@ -13,6 +13,10 @@ add_custom_command(TARGET web POST_BUILD
           --style ${CMAKE_CURRENT_LIST_DIR}/texwater.css
           --script ${CMAKE_CURRENT_LIST_DIR}/texwater.js
           --module ${TEXWATER_WEB_MODULE}
+          --table-view ${CMAKE_CURRENT_LIST_DIR}/table_view.html
+          --table-script ${CMAKE_CURRENT_LIST_DIR}/table_view.js
+          --table-stream ${PROJECT_SOURCE_DIR}/web/table_stream.js
+          --table-worker ${CMAKE_CURRENT_LIST_DIR}/table_worker.js
           --layout ${PROJECT_SOURCE_DIR}/ui/layout.cpp
           --form ${PROJECT_SOURCE_DIR}/ui/tform1.h
           --triangle ${TEXWATER_ASSET_DIR}/triangle.jpg

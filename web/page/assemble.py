@@ -9,6 +9,7 @@ stacking order of its 39 controls) is read from the window's own layout
 table, ui/layout.cpp, so the page and the window never disagree.
 
 Usage: assemble.py --template T --style S --script J --module M
+                   --table-view H --table-script J --table-stream J --table-worker J
                    --layout ui/layout.cpp --form ui/tform1.h
                    --triangle P --logo P --arrow P --logo-host HOST --output O
 """
@@ -99,7 +100,8 @@ def script_text(path):
 
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
-    for option in ("template", "style", "script", "module", "layout", "form",
+    for option in ("template", "style", "script", "module", "table-view", "table-script", "table-stream",
+                   "table-worker", "layout", "form",
                    "triangle", "logo", "arrow", "logo-host", "output"):
         parser.add_argument("--" + option, required=True)
     args = parser.parse_args()
@@ -124,6 +126,11 @@ def main():
         "SITE_JSON": json.dumps(site, separators=(",", ":")).replace("</", "<\\/"),
         "MODULE": script_text(args.module),
         "SCRIPT": script_text(args.script),
+        "TABLE_VIEW": pathlib.Path(args.table_view).read_text(encoding="utf-8"),
+        "TABLE_SCRIPT": script_text(args.table_script),
+        "TABLE_STREAM": script_text(args.table_stream),
+        # Not run on the page: the Table view's worker is made of its text.
+        "TABLE_WORKER": script_text(args.table_worker),
         "TRIANGLE_URL": data_url(args.triangle),
         "LOGO_URL": data_url(args.logo),
         "ADDRESS_CAPTION": address_caption,

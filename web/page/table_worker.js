@@ -1,0 +1,73 @@
+// The Table view's worker. The page makes it from a blob of three texts:
+// the module (which starts texwaterStarting), table_stream.js
+// (TexwaterTableStream) and this driver, so that it works from file://.
+// One message runs one table: {file, settings, encoding}. The engine pulls
+// the file's bytes synchronously (FileReaderSync, 64 KiB slices) and never
+// holds it whole; its output goes into Blob parts of about 1 MiB, which the
+// browser keeps (and may spill to disk), so the worker's own memory stays
+// flat however long the table. Cancel is the page terminating the worker.
+//
+// Messages to the page:
+//   {type: 'progress', rows, bytes}   every 10,000 rows: rows done, bytes read
+//   {type: 'done', answer, output}    the module's answer (see web/README.md)
+//                                     and the output as one Blob (null when
+//                                     the run stopped: answer.ok false)
+//   {type: 'failed', error}           the worker itself failed (a file that
+//                                     can no longer be read, the model not
+//                                     loading)
+/* global texwaterStarting, TexwaterTableStream */
+(function () {
+  'use strict';
+
+  // Output chunks (64 KiB each) gathered into one Blob part.
+  const kPartBytes = 1 << 20;
+
+  function outputParts() {
+    const parts = [];
+    let pending = [], pendingBytes = 0;
+    const flush = () => {
+      if (pending.length) parts.push(new Blob(pending));
+      pending = [];
+      pendingBytes = 0;
+    };
+    return {
+      add(chunk) {
+        pending.push(chunk);
+        pendingBytes += chunk.length;
+        if (pendingBytes >= kPartBytes) flush();
+      },
+      blob() {
+        flush();
+        return new Blob(parts, { type: 'text/csv' });
+      },
+    };
+  }
+
+  function run(module, request) {
+    let bytes = 0;
+    const readFile = TexwaterTableStream.fileReader(request.file);
+    const readRaw = (n) => {
+      const chunk = readFile(n);
+      bytes += chunk.length;
+      return chunk;
+    };
+    const output = outputParts();
+    const answer = TexwaterTableStream.runTable(module, readRaw, request.settings, {
+      encoding: request.encoding,
+      onChunk: (chunk) => output.add(chunk),
+      onProgress: (rows) => postMessage({ type: 'progress', rows, bytes }),
+    });
+    delete answer.parts;
+    postMessage({ type: 'done', answer, output: answer.ok ? output.blob() : null });
+  }
+
+  self.onmessage = (event) => {
+    texwaterStarting.then((module) => {
+      try {
+        run(module, event.data);
+      } catch (error) {
+        postMessage({ type: 'failed', error: String(error && error.message || error) });
+      }
+    }, (error) => postMessage({ type: 'failed', error: 'the model could not be loaded: ' + error }));
+  };
+})();
