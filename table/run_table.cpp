@@ -31,10 +31,9 @@ bool HasRequiredColumnsAhead(CsvReader& reader, const TableSettings& settings, s
     return HasRequiredColumns(names, settings.columns, quantities);
 }
 
-// Reads the header record, choosing the separator (unless the settings name
-// it), and checks its columns; a table set apart by blanks gets a message
-// that names the separator setting.
-InputHeader ReadInputHeader(CsvReader& reader, CsvRecord& record, const TableSettings& settings) {
+}  // namespace
+
+void ReadHeaderRecord(CsvReader& reader, CsvRecord& record, const TableSettings& settings) {
     reader.SkipEmptyLines();
     std::string_view head = reader.Peek(kFirstLineChecked);
     if (head.empty()) throw InputError("empty: no header line");
@@ -53,6 +52,15 @@ InputHeader ReadInputHeader(CsvReader& reader, CsvRecord& record, const TableSet
                              settings.words->WithValue(Setting::Separator, "space") + " reads such a table",
                          record.line);
     }
+}
+
+namespace {
+
+// Reads the header record and checks its columns; a table set apart by
+// blanks gets a message that names the separator setting.
+InputHeader ReadInputHeader(CsvReader& reader, CsvRecord& record, const TableSettings& settings) {
+    ReadHeaderRecord(reader, record, settings);
+    const auto quantities = QuantitiesRead(settings.model, settings.organicCarbon);
     InputHeader header;
     try {
         header = ReadHeader(record, settings.columns, quantities, *settings.words);

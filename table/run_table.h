@@ -75,4 +75,11 @@ public:
 TableCounts RunTable(ByteSource& source, TextSink& sink, const TableSettings& settings, RowReport& report,
                      PlotSamples* plot = nullptr);
 
+// The header record as RunTable reads it, before its columns are matched:
+// empty lines skipped, the separator set on reader (found unless the
+// settings name it). Throws InputError for an empty input, a first line that
+// is not text, and a header set apart by blanks when no separator is named.
+// For a face that offers the header's columns before a run.
+void ReadHeaderRecord(CsvReader& reader, CsvRecord& record, const TableSettings& settings);
+
 }  // namespace texwater::table

@@ -153,11 +153,8 @@ std::string HeaderColumnsJson(std::string_view firstBytes, std::string_view sett
         table::MemorySource source(firstBytes);
         table::CsvReader reader(source);
         reader.SkipByteOrderMark();
-        reader.SkipEmptyLines();
-        const auto quantities = table::QuantitiesRead(settings.model, settings.organicCarbon);
-        reader.SetSeparator(settings.separator.value_or(table::DetectSeparator(reader, settings.columns, quantities)));
         table::CsvRecord record;
-        if (!reader.Next(record)) return Refusal("empty: no header line");
+        table::ReadHeaderRecord(reader, record, settings);
         return ColumnsAnswer(HeaderNames(record), reader.Separator(), settings);
     } catch (const table::InputError& e) {
         return Refusal(InPageTerms(e), e.line);

@@ -11,6 +11,7 @@ import { createRequire } from 'node:module';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { loadModule, nativeTableRun as nativeRun } from './web_kit.mjs';
+import { assertSameBytes, k2006Table, kClassesTable, kFrenchTable, lines, utf16, wholePercentTable } from './table_fixtures.mjs';
 
 const require = createRequire(import.meta.url);
 const stream = require(process.env.TEXWATER_TABLE_STREAM ?? '../../web/table_stream.js');
@@ -49,40 +50,6 @@ async function wasmRun(bytes, settings, chunkSize, encoding = '') {
   }
 }
 
-// Where two outputs first differ: the line, and both lines.
-function firstLineDifference(native, wasm) {
-  const a = native.toString('latin1').split('\n'), b = wasm.toString('latin1').split('\n');
-  for (let i = 0; i < Math.max(a.length, b.length); ++i) {
-    if (a[i] !== b[i]) return `line ${i + 1}: native ${JSON.stringify(a[i])} / wasm ${JSON.stringify(b[i])}`;
-  }
-  return `same lines, bytes differ (native ${native.length} bytes, wasm ${wasm.length})`;
-}
-
-function assertSameBytes(native, wasm, what) {
-  if (!native.equals(wasm)) assert.fail(`${what} differs from texwater-batch's: ${firstLineDifference(native, wasm)}`);
-}
-
-function lines(...rows) { return rows.map((r) => r + '\n').join(''); }
-
-// Every whole-percent texture, then again, to 25,000 rows: 1986's cache and
-// the progress calls at 10,000 and 20,000 rows.
-function wholePercentTable() {
-  const rows = ['sample,clay,sand'];
-  for (let i = 0; rows.length <= 25000; ++i) {
-    const clay = i % 101, sand = (i * 7) % (101 - clay);
-    rows.push(`s${i},${clay},${sand}`);
-  }
-  return Buffer.from(lines(...rows));
-}
-
-function utf16(text, littleEndian) {
-  const le = Buffer.from('\ufeff' + text, 'utf16le');
-  return littleEndian ? le : Buffer.from(le).swap16();
-}
-
-const kFrenchTable = 'Échantillon;Argile (%);Sable (%);Remarque\r\n' +
-  'Bœuf;20,5;40,25;prés salés\r\nÉté;12;70;"sable; fin"\r\nKöln;45,5;10;Ton über 45 %\r\n';
-
 // Each case: the input's bytes, texwater-batch's options, the page's
 // settings and encoding choice for the same run.
 const kCases = [
@@ -104,16 +71,14 @@ const kCases = [
     bytes: Buffer.from('\ufeff' + lines('id\tclay\tsand\tsilt', 'a\t0.2\t0.4\t0.4', 'b\t0.105\t0.6\t0.295')) },
   { name: '2006 with organic matter, density, gravel and EC', options: ['--model', '2006'],
     settings: { model: '2006' },
-    bytes: Buffer.from(lines('clay,sand,om,density_factor,gravel,ec', '20,40,2.5,1.1,10,2', '35.5,20,4,,25,',
-      '8,80,0.5,0.95,,8', '70,10,1,1.2,5,1', ',,,,,', '30,30,,1,0,0')) },
+    bytes: k2006Table },
   { name: '2006 as shown, organic carbon, g/kg', options: ['--model', '2006', '--as-shown', '--om-from-oc'],
     settings: { model: '2006', mode: 'shown', omFromOc: true },
     bytes: Buffer.from(lines('clay (g/kg),sand (g/kg),oc,gravel', '200,400,1.5,12', '355,200,2.5,0', '80,800,0.3,40')) },
   { name: 'classes at a 63 µm sand limit, with the KA5 plot', plot: true,
     options: ['--classes', 'usda,hypres,uk,ka5', '--sand-limit', '63', '--plot-system', 'ka5'],
     settings: { classes: 'usda,hypres,uk,ka5', sandLimit: '63', plot: true, plotSystem: 'ka5' },
-    bytes: Buffer.from(lines('clay,sand,site', '20,40,north', '20,40,north', '5.5,85,south', '60,10,north',
-      '33,33,east', 'x,40,east', ',,west')) },
+    bytes: kClassesTable },
   { name: 'the USDA plot grouped by a column, titled', plot: true,
     options: ['--plot-group', 'site', '--plot-title', 'Fields of 2024'],
     settings: { plot: true, plotGroup: 'site', plotTitle: 'Fields of 2024' },

@@ -1,0 +1,83 @@
+// web.page_table_runs: tables chosen in the page's Table view, computed with
+// its controls, and the downloaded results compared byte for byte with
+// texwater-batch's on the same file with the same options; the plot's SVG
+// download with --plot's, its PNG drawn by the browser at twice the size.
+import { test, before, after } from 'node:test';
+import assert from 'node:assert/strict';
+import { launch } from './page_browser.mjs';
+import { chooseTable, downloadBytes, openTableView, runTable, scratch, setControls } from './page_table_kit.mjs';
+import { assertSameBytes, k2006Table, kClassesTable, kFrenchTable, utf16, wholePercentTable } from './table_fixtures.mjs';
+import { nativeTableRun } from './web_kit.mjs';
+
+let browser;
+before(async () => { browser = await launch(); });
+after(async () => { await browser?.close(); });
+
+// Each case: the file, the page's controls (element id → value) and
+// texwater-batch's options for the same run.
+const kCases = [
+  { name: 'a whole-percent table (every texture, 6,000 rows), exact', file: 'samples.csv',
+    bytes: wholePercentTable(6000), controls: {}, options: [] },
+  { name: 'semicolons and decimal commas, as shown', file: 'échantillons.csv', bytes: Buffer.from(kFrenchTable, 'utf8'),
+    controls: { 'table-mode': 'shown' }, options: ['--as-shown'] },
+  { name: 'UTF-16LE with its byte-order mark, found by itself', file: 'unicode.txt', bytes: utf16(kFrenchTable, true),
+    controls: {}, options: [] },
+  { name: 'windows-1252 chosen from the encoding list, written with decimal points', file: 'export.csv',
+    bytes: Buffer.from(kFrenchTable.replace('œ', 'oe'), 'latin1'),
+    controls: { 'table-encoding': 'windows-1252', 'table-decimal': 'point' },
+    options: ['--encoding', 'windows-1252', '--decimal', 'point'] },
+  { name: '2006 with organic matter, density, gravel and EC', file: 'lab2006.csv', bytes: k2006Table,
+    controls: { 'table-model': '2006' }, options: ['--model', '2006'] },
+  { name: '2006 as shown, fractions, no byte-order mark', file: 'fractions.csv',
+    bytes: Buffer.from('\ufeffclay,sand,om\n0.2,0.4,2\n0.355,0.2,4.5\n'),
+    controls: { 'table-model': '2006', 'table-mode': 'shown', 'table-fractions': true, 'table-bom': 'no' },
+    options: ['--model', '2006', '--as-shown', '--fractions', '--no-bom'] },
+  { name: 'every class system at a 63 µm sand limit, with the KA5 plot grouped by site', file: 'sites.csv',
+    bytes: kClassesTable, plot: true,
+    controls: { 'table-class-hypres': true, 'table-class-uk': true, 'table-class-ka5': true, 'table-sand-limit': '63',
+      'table-plot': true, 'table-plot-system': 'ka5', 'table-plot-group': 'site' },
+    options: ['--classes', 'usda,hypres,uk,ka5', '--sand-limit', '63', '--plot-system', 'ka5', '--plot-group', 'site'] },
+  { name: 'the USDA plot with its own title', file: 'sites.csv', bytes: kClassesTable, plot: true,
+    controls: { 'table-plot': true, 'table-plot-title': 'Fields of 2024' }, options: ['--plot-title', 'Fields of 2024'] },
+];
+
+// Width and height of a PNG, from its IHDR chunk.
+function pngSize(bytes) {
+  assert.deepEqual([...bytes.subarray(0, 8)], [0x89, 0x50, 0x4e, 0x47, 0x0d, 0x0a, 0x1a, 0x0a], 'a PNG signature');
+  return [bytes.readUInt32BE(16), bytes.readUInt32BE(20)];
+}
+
+function svgSize(svg) {
+  const m = /<svg[^>]* width="(\d+)" height="(\d+)"/.exec(svg.toString('utf8'));
+  return [Number(m[1]), Number(m[2])];
+}
+
+for (const c of kCases) {
+  test(`${c.name}: the downloaded results are texwater-batch's`, async () => {
+    const files = scratch();
+    const { context, page, errors, blocked } = await openTableView(browser);
+    try {
+      const native = nativeTableRun(c.bytes, c.options, c.plot, c.file);
+      assert.notEqual(native.code, 1, `texwater-batch refused the case: ${native.err.join('\n')}`);
+      await chooseTable(page, files.file(c.file, c.bytes));
+      await setControls(page, c.controls);
+      assert.equal(await runTable(page), 'done', await page.locator('#table-message').textContent());
+      const results = await downloadBytes(page, '#table-download');
+      assertSameBytes(native.out, results.bytes, 'the results');
+      assert.equal(results.name, c.file.replace(/\.[^.]*$/, '') + '-texwater.csv');
+      assert.equal(await page.locator('#table-plot-figure').isVisible(), Boolean(c.plot));
+      if (c.plot) {
+        const svg = await downloadBytes(page, '#table-download-svg');
+        assertSameBytes(native.svg, svg.bytes, 'the plot');
+        const png = await downloadBytes(page, '#table-download-png');
+        assert.deepEqual(pngSize(png.bytes), svgSize(native.svg).map((n) => 2 * n), 'the PNG: the plot at twice its size');
+        assert.match(await page.locator('#table-plot-image').getAttribute('alt'), /samples plotted/);
+      }
+      assert.deepEqual(errors, []);
+      assert.deepEqual(blocked, []);
+    } finally {
+      await context.close();
+      files.remove();
+    }
+  });
+}
