@@ -1,16 +1,24 @@
-// web.page_keyboard: the keyboard reaches every control; on the focused triangle
-// the arrow keys move the texture one percent and Enter computes it.
+// web.page_keyboard: the keyboard reaches every control of both views and moves
+// between the views' tabs; on the focused triangle the arrow keys move the
+// texture one percent and Enter computes it.
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
 import { launch, openPage, resultCount, waitForResults } from './page_browser.mjs';
 import { windowTexts } from './page_reference.mjs';
 import { expectNativeTexts } from './page_texts.mjs';
+import { chooseTable, openTableView, runTable, scratch, setControls } from './page_table_kit.mjs';
+import { kClassesTable } from './table_fixtures.mjs';
 
 let browser;
 before(async () => { browser = await launch(); });
 after(async () => { await browser?.close(); });
 
 const VIEWPORT = { viewport: { width: 1280, height: 900 } };
+
+// The ids of the shown view's controls in the tab order.
+const controlsInTabOrder = (page) => page.evaluate(() =>
+  [...document.querySelectorAll('a[href], button, input, select, [tabindex="0"]')]
+    .filter((e) => e.tabIndex >= 0 && !e.disabled && e.getClientRects().length > 0).map((e) => e.id));
 
 async function focusedId(page) {
   return page.evaluate(() => document.activeElement.id);
@@ -27,8 +35,7 @@ test('Tab reaches every link, field, button and the triangle', async () => {
     await waitForResults(page, before);
     // Every control of the shown view in the tab order (the tabs keep one
     // stop: the arrow keys move between them).
-    const wanted = await page.evaluate(() => [...document.querySelectorAll('a[href], button, input, select, [tabindex="0"]')]
-      .filter((e) => e.tabIndex >= 0 && !e.disabled && e.getClientRects().length > 0).map((e) => e.id));
+    const wanted = await controlsInTabOrder(page);
     await page.evaluate(() => document.activeElement.blur());
     const reached = new Set();
     for (let i = 0; i < wanted.length + 5; i++) {
@@ -71,3 +78,43 @@ for (const { from, keys, to } of KEY_CASES) {
     }
   });
 }
+
+test('the views are tabs: arrow keys, Home and End move between them and show the view', async () => {
+  const { context, page } = await openPage(browser, VIEWPORT);
+  try {
+    await page.getByRole('tab', { name: 'Calculator' }).focus();
+    for (const [key, tab, view] of [['ArrowRight', 'tab-table', 'table-view'], ['ArrowRight', 'tab-calculator', 'calculator'],
+      ['End', 'tab-table', 'table-view'], ['Home', 'tab-calculator', 'calculator'], ['ArrowLeft', 'tab-table', 'table-view']]) {
+      await page.keyboard.press(key);
+      assert.equal(await focusedId(page), tab, `${key}: the focus`);
+      assert.equal(await page.locator('#' + tab).getAttribute('aria-selected'), 'true', `${key}: the tab chosen`);
+      assert.equal(await page.locator('#' + view).isVisible(), true, `${key}: its view shown`);
+    }
+    assert.equal(await page.locator('#calculator').isVisible(), false);
+  } finally {
+    await context.close();
+  }
+});
+
+test('Tab reaches every control of the Table view, its results and downloads included', async () => {
+  const files = scratch();
+  const { context, page } = await openTableView(browser, VIEWPORT);
+  try {
+    await chooseTable(page, files.file('sites.csv', kClassesTable));
+    await setControls(page, { 'table-plot': true, 'table-model': '2006' });
+    await setControls(page, { 'table-model': '1986' });
+    assert.equal(await runTable(page), 'done');
+    const wanted = await controlsInTabOrder(page);
+    assert.ok(wanted.includes('table-download') && wanted.includes('table-download-png'), wanted.join(' '));
+    await page.evaluate(() => document.activeElement.blur());
+    const reached = new Set();
+    for (let i = 0; i < wanted.length + 5; i++) {
+      await page.keyboard.press('Tab');
+      reached.add(await focusedId(page));
+    }
+    assert.deepEqual(wanted.filter((id) => !reached.has(id)), [], 'controls Tab never reached');
+  } finally {
+    await context.close();
+    files.remove();
+  }
+});

@@ -1,9 +1,12 @@
 // web.page_no_network: the page opened from file:// requests nothing beyond its
-// own file, data: and blob: URLs while it loads, computes, copies and saves;
+// own file, data: and blob: URLs while it loads, computes, copies and saves,
+// and while its worker computes a table;
 // its two links open the window's addresses in a new tab, rel="noopener".
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
 import { computeTyped, launch, openPage, resultCount, until, waitForResults, WAIT_LIMIT } from './page_browser.mjs';
+import { chooseTable, downloadBytes, openTableView, runTable, scratch, setControls } from './page_table_kit.mjs';
+import { kClassesTable } from './table_fixtures.mjs';
 
 let browser;
 before(async () => { browser = await launch(); });
@@ -53,5 +56,21 @@ test('the links open the window\'s addresses in a new tab', async () => {
     }
   } finally {
     await context.close();
+  }
+});
+
+test('a table computed in the worker, its plot drawn and downloaded, makes no request', async () => {
+  const files = scratch();
+  const { context, page, blocked, errors } = await openTableView(browser);
+  try {
+    await chooseTable(page, files.file('sites.csv', kClassesTable));
+    await setControls(page, { 'table-plot': true });
+    assert.equal(await runTable(page), 'done');
+    for (const link of ['#table-download', '#table-download-svg', '#table-download-png']) await downloadBytes(page, link);
+    assert.deepEqual(blocked, [], 'requests the page made');
+    assert.deepEqual(errors, []);
+  } finally {
+    await context.close();
+    files.remove();
   }
 });

@@ -1,11 +1,14 @@
 // web.page_phone: at a 360 x 640 phone viewport nothing scrolls sideways, a tap
-// on the triangle maps to the right picture pixel, and the fields are usable.
+// on the triangle maps to the right picture pixel, and the fields are usable;
+// the Table view fits the screen and its controls a finger.
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
 import { launch, openPage, resultCount, waitForResults } from './page_browser.mjs';
 import { windowTexts } from './page_reference.mjs';
 import { expectNativeTexts } from './page_texts.mjs';
 import { PRESSES, pressAndCheck } from './page_presses.mjs';
+import { chooseTable, openTableView, runTable, scratch, setControls } from './page_table_kit.mjs';
+import { kClassesTable } from './table_fixtures.mjs';
 
 const PHONE = { viewport: { width: 360, height: 640 }, hasTouch: true, isMobile: true, deviceScaleFactor: 2 };
 // Smallest comfortable touch target, CSS px (WCAG 2.5.8's minimum is 24).
@@ -73,5 +76,27 @@ test('the clay and sand fields take a typed texture by touch', async () => {
     await expectNativeTexts(page, native);
   } finally {
     await context.close();
+  }
+});
+
+test('the Table view: nothing scrolls sideways before and after a run with the plot; its controls fit a finger', async () => {
+  const files = scratch();
+  const { context, page } = await openTableView(browser, PHONE);
+  try {
+    let overflow = await sidewaysOverflow(page);
+    assert.deepEqual(overflow.wide, [], 'at the start');
+    await chooseTable(page, files.file('sites.csv', kClassesTable));
+    await setControls(page, { 'table-plot': true, 'table-class-hypres': true });
+    assert.equal(await runTable(page), 'done');
+    overflow = await sidewaysOverflow(page);
+    assert.ok(overflow.scrollWidth <= overflow.width, `after a run: ${JSON.stringify(overflow)}`);
+    assert.deepEqual(overflow.wide, []);
+    const small = await page.locator('#table-view select, #table-view button, #table-view .button-link, #table-view .checks label')
+      .evaluateAll((all, least) => all.filter((e) => e.getClientRects().length && e.getBoundingClientRect().height < least)
+        .map((e) => `${e.id || e.textContent.trim()}: ${e.getBoundingClientRect().height} px`), TOUCH_TARGET);
+    assert.deepEqual(small, [], 'controls lower than a touch target');
+  } finally {
+    await context.close();
+    files.remove();
   }
 });

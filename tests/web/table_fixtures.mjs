@@ -13,7 +13,7 @@ export function wholePercentTable(rows = 25000) {
     const clay = i % 101, sand = (i * 7) % (101 - clay);
     out.push(`s${i},${clay},${sand}`);
   }
-  return Buffer.from(lines(...out));
+  return Buffer.from(out.join('\n') + '\n');
 }
 
 // text in UTF-16 with its byte-order mark.

@@ -325,7 +325,7 @@
 
   function summaryText(answer, seconds) {
     let text = count(answer.rows, 'row', 'rows') + ' computed in ' + seconds.toFixed(1) + ' s';
-    if (answer.bad) text += '; ' + count(answer.bad, 'row has errors', 'rows have errors') + ' (the reason is in its error column)';
+    if (answer.bad) text += '; ' + count(answer.bad, 'row has errors', 'rows have errors') + ' (see the error column)';
     if (answer.warned) text += '; ' + count(answer.warned, 'row has a warning', 'rows have warnings');
     return text + '.';
   }
