@@ -88,10 +88,10 @@ export function windowTexts(textures) {
 // The batch's --model 2006 answer for one set of input texts: its outputs
 // (column -> text, the inputs echoed and the error column left out), its
 // warning and its refusal.
-export function model2006Texts(inputs) {
+export function model2006Texts(inputs, options = []) {
   const rows = runBatch(inputs.map((i) => ({
     clay: i.clay, sand: i.sand, om: i.organicMatter, density_factor: i.densityFactor, gravel: i.gravel, ec: i.ec,
-  })), ['--model', '2006']);
+  })), ['--model', '2006', ...options]);
   const echoed = new Set(['clay', 'sand', 'om', 'density_factor', 'gravel', 'ec', 'error', 'warning']);
   return rows.map((r) => ({
     error: r.error,

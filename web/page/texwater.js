@@ -576,6 +576,7 @@
     if (!model) return;
     var texts = {};
     Object.keys(FIELDS_2006).forEach(function (k) { texts[k] = $(FIELDS_2006[k]).value; });
+    texts.fractions = $('fractions2006').checked;
     var answer = JSON.parse(model.calculate2006(JSON.stringify(texts)));
     var refusal = $('refusal2006'), warnings = $('warnings2006'), table = $('outputs2006');
     document.body.dataset.answers2006 = String(Number(document.body.dataset.answers2006 || 0) + 1);
