@@ -81,3 +81,22 @@ for (const c of kCases) {
     }
   });
 }
+
+test('results computed with other settings are withdrawn when a setting changes', async () => {
+  const files = scratch();
+  const { context, page, errors } = await openTableView(browser);
+  try {
+    await chooseTable(page, files.file('sites.csv', kClassesTable));
+    assert.equal(await runTable(page), 'done');
+    await setControls(page, { 'table-mode': 'shown' });
+    assert.equal(await page.locator('#table-results').isVisible(), false, 'the exact results still offered');
+    assert.match(await page.locator('#table-message').textContent(), /^The settings changed: Compute the table again/);
+    assert.equal(await runTable(page), 'done');
+    const native = nativeTableRun(kClassesTable, ['--as-shown'], false, 'sites.csv');
+    assertSameBytes(native.out, (await downloadBytes(page, '#table-download')).bytes, 'the results');
+    assert.deepEqual(errors, []);
+  } finally {
+    await context.close();
+    files.remove();
+  }
+});

@@ -73,6 +73,7 @@
   }
 
   function chooseFile(file) {
+    if (state.running) cancel();
     state.file = file;
     $('table-file-name').textContent = file.name + ' (' + sizeText(file.size) + ')';
     clearResults();
@@ -435,6 +436,17 @@
     $('table-om-from-oc-label').hidden = $('table-model').value !== '2006';
   });
   $('table-fractions').addEventListener('change', () => { $('table-units').disabled = $('table-fractions').checked; });
+  // Results computed with other settings are withdrawn, not left to be
+  // downloaded as if they were this table's.
+  const settingsChanged = (event) => {
+    if (state.running || event.target.id === 'table-file' || $('table-results').hidden) return;
+    clearResults();
+    showMessage('The settings changed: Compute the table again for results with them.');
+  };
+  ['table-file-panel', 'table-settings-panel', 'table-columns-panel'].forEach((id) => {
+    $(id).addEventListener('change', settingsChanged);
+    $(id).addEventListener('input', settingsChanged);
+  });
   $('table-run').addEventListener('click', run);
   $('table-cancel').addEventListener('click', cancel);
   $('table-download-png').addEventListener('click', downloadPng);
