@@ -24,6 +24,18 @@ async function focusedId(page) {
   return page.evaluate(() => document.activeElement.id);
 }
 
+// Tab, from nowhere, a few more times than there are controls: each of
+// wanted is reached.
+async function assertTabReaches(page, wanted) {
+  await page.evaluate(() => document.activeElement.blur());
+  const reached = new Set();
+  for (let i = 0; i < wanted.length + 5; i++) {
+    await page.keyboard.press('Tab');
+    reached.add(await focusedId(page));
+  }
+  assert.deepEqual(wanted.filter((id) => !reached.has(id)), [], 'controls Tab never reached');
+}
+
 test('Tab reaches every link, field, button and the triangle', async () => {
   const { context, page } = await openPage(browser, VIEWPORT);
   try {
@@ -36,13 +48,7 @@ test('Tab reaches every link, field, button and the triangle', async () => {
     // Every control of the shown view in the tab order (the tabs keep one
     // stop: the arrow keys move between them).
     const wanted = await controlsInTabOrder(page);
-    await page.evaluate(() => document.activeElement.blur());
-    const reached = new Set();
-    for (let i = 0; i < wanted.length + 5; i++) {
-      await page.keyboard.press('Tab');
-      reached.add(await focusedId(page));
-    }
-    assert.deepEqual(wanted.filter((id) => !reached.has(id)), [], 'controls Tab never reached');
+    await assertTabReaches(page, wanted);
   } finally {
     await context.close();
   }
@@ -106,13 +112,7 @@ test('Tab reaches every control of the Table view, its results and downloads inc
     assert.equal(await runTable(page), 'done');
     const wanted = await controlsInTabOrder(page);
     assert.ok(wanted.includes('table-download') && wanted.includes('table-download-png'), wanted.join(' '));
-    await page.evaluate(() => document.activeElement.blur());
-    const reached = new Set();
-    for (let i = 0; i < wanted.length + 5; i++) {
-      await page.keyboard.press('Tab');
-      reached.add(await focusedId(page));
-    }
-    assert.deepEqual(wanted.filter((id) => !reached.has(id)), [], 'controls Tab never reached');
+    await assertTabReaches(page, wanted);
   } finally {
     await context.close();
     files.remove();
