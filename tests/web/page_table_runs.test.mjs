@@ -1,10 +1,11 @@
-// web.page_table_runs: tables chosen in the page's Table view, computed with
-// its controls, and the downloaded results compared byte for byte with
-// texwater-batch's on the same file with the same options; the plot's SVG
-// download with --plot's, its PNG drawn by the browser at twice the size.
+// web.page_table_runs: tables chosen in the page's Table view (or dropped on
+// the page), computed with its controls, and the downloaded results compared
+// byte for byte with texwater-batch's on the same file with the same
+// options; the plot's SVG download with --plot's, its PNG drawn by the
+// browser at twice the size; results withdrawn when a setting changes.
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
-import { launch } from './page_browser.mjs';
+import { launch, openPage, WAIT_LIMIT } from './page_browser.mjs';
 import { chooseTable, downloadBytes, openTableView, runTable, scratch, setControls } from './page_table_kit.mjs';
 import { assertSameBytes, k2006Table, kClassesTable, kFrenchTable, utf16, wholePercentTable } from './table_fixtures.mjs';
 import { nativeTableRun } from './web_kit.mjs';
@@ -98,5 +99,29 @@ test('results computed with other settings are withdrawn when a setting changes'
   } finally {
     await context.close();
     files.remove();
+  }
+});
+
+test('a table dropped on the calculator opens the Table view with it', async () => {
+  const { context, page, errors } = await openPage(browser, { viewport: { width: 1280, height: 900 }, acceptDownloads: true });
+  try {
+    const reads = await page.evaluate(() => Number(document.body.dataset.headerReads || 0));
+    // A drag from the file manager: a DataTransfer holding the file.
+    const dropped = await page.evaluateHandle((text) => {
+      const transfer = new DataTransfer();
+      transfer.items.add(new File([text], 'dropped.csv', { type: 'text/csv' }));
+      return transfer;
+    }, kClassesTable.toString('utf8'));
+    await page.dispatchEvent('#triangle', 'dragover', { dataTransfer: dropped });
+    await page.dispatchEvent('#triangle', 'drop', { dataTransfer: dropped });
+    await page.waitForFunction((n) => Number(document.body.dataset.headerReads || 0) > n, reads, { timeout: WAIT_LIMIT });
+    assert.equal(await page.getByRole('tab', { name: 'Table' }).getAttribute('aria-selected'), 'true');
+    assert.match(await page.locator('#table-file-name').textContent(), /^dropped\.csv \(\d+ bytes\)$/);
+    assert.equal(await runTable(page), 'done');
+    const native = nativeTableRun(kClassesTable, [], false, 'dropped.csv');
+    assertSameBytes(native.out, (await downloadBytes(page, '#table-download')).bytes, 'the results');
+    assert.deepEqual(errors, []);
+  } finally {
+    await context.close();
   }
 });
