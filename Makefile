@@ -105,7 +105,8 @@ bench: build
 	done
 	bench/startup.sh $(BUILD_DIR)
 	@if [ -f $(BUILD_DIR)/web/texwater_web_node.js ]; then node bench/web_bench.mjs $(BUILD_DIR); \
-	  node bench/web_table_bench.mjs $(BUILD_DIR); fi
+	  node bench/web_table_bench.mjs $(BUILD_DIR); \
+	  node bench/web_table_page_bench.mjs $(BUILD_DIR); fi
 
 clean:
 	rm -rf $(BUILD_DIR) $(SANITIZE_DIR) $(PACKAGE_DIR)

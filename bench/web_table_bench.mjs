@@ -9,12 +9,12 @@
 // for the memory. Each rate is the best of three runs, wall time (load only
 // ever slows a run); texwater-batch's includes starting the process (a few
 // milliseconds). Both outputs are hashed: the same bytes or a report of it.
-import { execFileSync } from 'node:child_process';
 import { createHash } from 'node:crypto';
 import * as fs from 'node:fs';
 import { createRequire } from 'node:module';
 import { tmpdir } from 'node:os';
 import { join, resolve } from 'node:path';
+import { nativeRun as nativeIn, writeTable } from './table_bench_kit.mjs';
 
 const buildDir = resolve(process.argv[2] ?? 'build');
 const rows = Number(process.argv[3] ?? 100000);
@@ -24,37 +24,7 @@ const kRead = 64 * 1024;
 
 const require = createRequire(import.meta.url);
 const stream = require(join(buildDir, 'web', 'table_stream.js'));
-const batchProgram = join(buildDir, 'batch', 'texwater-batch');
 
-// A field table: measured textures with one decimal, and for 2006 organic
-// matter, a density factor, gravel and EC.
-function writeTable(path, count) {
-  const fd = fs.openSync(path, 'w');
-  fs.writeSync(fd, 'sample,clay,sand,om,density_factor,gravel,ec\n');
-  let block = '';
-  for (let i = 0; i < count; ++i) {
-    const clay = 5 + ((i * 37) % 550) / 10, sand = 5 + ((i * 53) % Math.round((90 - clay) * 10)) / 10;
-    block += `p${i},${clay.toFixed(1)},${sand.toFixed(1)},${(0.5 + (i % 40) / 10).toFixed(1)},` +
-      `${(0.95 + (i % 30) / 100).toFixed(2)},${i % 25},${(i % 16) / 2}\n`;
-    if (block.length > 1 << 20) { fs.writeSync(fd, block); block = ''; }
-  }
-  fs.writeSync(fd, block);
-  fs.closeSync(fd);
-}
-
-function nativeRun(input, options) {
-  const out = join(tmpdir(), `texwater-table-bench-${process.pid}.csv`);
-  const start = process.hrtime.bigint();
-  try {
-    execFileSync(batchProgram, [...options, '-o', out, input], { stdio: ['ignore', 'ignore', 'pipe'] });
-  } catch (e) {
-    if (e.status !== 2) throw e;  // 2: some rows bad, written all the same
-  }
-  const seconds = Number(process.hrtime.bigint() - start) / 1e9;
-  const hash = createHash('sha256').update(fs.readFileSync(out)).digest('hex');
-  fs.rmSync(out);
-  return { seconds, hash };
-}
 
 // A run of the module; every progress call samples the memory.
 function wasmRun(m, input, settings, samples = null) {
@@ -90,7 +60,7 @@ try {
   console.log('| run | native rows/s | WebAssembly rows/s | ratio | same output |');
   console.log('|---|---:|---:|---:|---|');
   for (const [name, options, settings] of kinds) {
-    const native = best(Array.from({ length: kRuns }, () => nativeRun(input, options)));
+    const native = best(Array.from({ length: kRuns }, () => nativeIn(buildDir, dir, input, options)));
     const wasm = best(Array.from({ length: kRuns }, () => wasmRun(m, input, settings)));
     console.log(`| ${name} | ${rate(rows, native)} | ${rate(rows, wasm)} | ${(native.seconds / wasm.seconds).toFixed(2)} | ` +
       `${native.hash === wasm.hash ? 'yes' : 'NO'} |`);

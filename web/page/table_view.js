@@ -235,48 +235,63 @@
   }
 
   function run() {
-    if (state.running || !state.file || !state.header) return;
-    const missing = unchosenColumn();
-    if (missing) {
-      showMessage('Choose the ' + QUANTITY_NAMES[missing.dataset.quantity].toLowerCase() + ' column first, under Columns.');
-      missing.focus();
+    if (state.running || !state.file || !state.header || pointedToUnchosenColumn()) return;
+    clearResults();
+    let w;
+    try {
+      w = worker();
+    } catch (error) {
+      showMessage('This browser cannot compute the table in the background: ' + error.message);
       return;
     }
-    clearResults();
-    const file = state.file, settings = tableSettings(), started = performance.now();
-    const w = worker();
+    const job = { file: state.file, settings: tableSettings(), started: performance.now(), announced: performance.now() };
     const hadFocus = document.activeElement === $('table-run');
     setRunning(true);
     if (hadFocus) $('table-cancel').focus();
-    showProgress(0, 0, file.size);
-    announcer.textContent = 'Computing the table ' + file.name + '.';
-    let lastAnnounced = performance.now();
-    w.onmessage = (event) => {
-      const message = event.data;
-      if (message.type === 'progress') {
-        showProgress(message.rows, message.bytes, file.size);
-        // A screen reader hears the count now and then, not every update.
-        if (performance.now() - lastAnnounced > 5000) {
-          announcer.textContent = $('table-progress-label').textContent;
-          lastAnnounced = performance.now();
-        }
-      } else if (message.type === 'done') {
-        finish(message.answer.ok ? 'done' : 'failed');
-        if (message.answer.ok) showResults(file, settings, message.answer, message.output, performance.now() - started);
-        else showMessage('The table could not be computed: ' + message.answer.error +
-          (message.answer.line > 0 ? ' (line ' + message.answer.line + ')' : '') + '. No results were written.');
-      } else {
-        finish('failed');
-        showMessage('The table could not be computed: ' + message.error + '.');
+    showProgress(0, 0, job.file.size);
+    announcer.textContent = 'Computing the table ' + job.file.name + '.';
+    w.onmessage = (event) => onWorkerMessage(job, event.data);
+    w.onerror = onWorkerError;
+    w.postMessage({ file: job.file, settings: job.settings, encoding: $('table-encoding').value });
+  }
+
+  // Compute with a required column neither named nor chosen: its list is
+  // pointed out instead.
+  function pointedToUnchosenColumn() {
+    const missing = unchosenColumn();
+    if (!missing) return false;
+    showMessage('Choose the ' + QUANTITY_NAMES[missing.dataset.quantity].toLowerCase() + ' column first, under Columns.');
+    missing.focus();
+    return true;
+  }
+
+  function onWorkerMessage(job, message) {
+    if (message.type === 'progress') {
+      showProgress(message.rows, message.bytes, job.file.size);
+      // A screen reader hears the count now and then, not every update.
+      if (performance.now() - job.announced > 5000) {
+        announcer.textContent = $('table-progress-label').textContent;
+        job.announced = performance.now();
       }
-    };
-    w.onerror = (event) => {
-      event.preventDefault();
-      stopWorker();
+    } else if (message.type === 'done' && message.answer.ok) {
+      finish('done');
+      showResults(job.file, message.answer, message.output, performance.now() - job.started);
+    } else if (message.type === 'done') {
       finish('failed');
-      showMessage('The table could not be computed: ' + (event.message || 'the worker stopped') + '.');
-    };
-    w.postMessage({ file, settings, encoding: $('table-encoding').value });
+      showMessage('The table could not be computed: ' + message.answer.error +
+        (message.answer.line > 0 ? ' (line ' + message.answer.line + ')' : '') + '. No results were written.');
+    } else {
+      stopWorker();  // its module may be unusable now: the next run starts afresh
+      finish('failed');
+      showMessage('The table could not be computed: ' + message.error + '.');
+    }
+  }
+
+  function onWorkerError(event) {
+    event.preventDefault();
+    stopWorker();
+    finish('failed');
+    showMessage('The table could not be computed: ' + (event.message || 'the worker stopped') + '.');
   }
 
   function stopWorker() {
@@ -331,7 +346,7 @@
     return text + '.';
   }
 
-  function showResults(file, settings, answer, output, milliseconds) {
+  function showResults(file, answer, output, milliseconds) {
     $('table-summary').textContent = summaryText(answer, milliseconds / 1000);
     const download = $('table-download');
     download.href = blobUrl(output);

@@ -22,13 +22,28 @@
   // Output chunks (64 KiB each) gathered into one Blob part.
   const kPartBytes = 1 << 20;
 
+  // The output's parts. The browser keeps a Blob's bytes in memory or on
+  // disk; where it has no room left (a private window keeps them in memory
+  // only, about 2 GiB) the Blob is made all the same and only reading it
+  // fails. So each part is read back, its last byte, as it is made: a part
+  // the browser could not keep stops the run, instead of results that
+  // cannot be downloaded.
   function outputParts() {
-    const parts = [];
-    let pending = [], pendingBytes = 0;
+    const parts = [], reader = new FileReaderSync();
+    let pending = [], pendingBytes = 0, kept = 0;
     const flush = () => {
-      if (pending.length) parts.push(new Blob(pending));
+      if (!pending.length) return;
+      const part = new Blob(pending);
       pending = [];
       pendingBytes = 0;
+      try {
+        reader.readAsArrayBuffer(part.slice(part.size - 1));
+      } catch (error) {
+        throw new Error('the browser has no room left to keep the results (' +
+          Math.round(kept / (1 << 20)) + ' MiB kept so far: ' + error.message + ')');
+      }
+      parts.push(part);
+      kept += part.size;
     };
     return {
       add(chunk) {
@@ -52,13 +67,23 @@
       return chunk;
     };
     const output = outputParts();
+    let lost = null;  // thrown inside the module's write; the module may catch it
     const answer = TexwaterTableStream.runTable(module, readRaw, request.settings, {
       encoding: request.encoding,
-      onChunk: (chunk) => output.add(chunk),
+      onChunk: (chunk) => {
+        try {
+          output.add(chunk);
+        } catch (error) {
+          lost = error;
+          throw error;
+        }
+      },
       onProgress: (rows) => postMessage({ type: 'progress', rows, bytes }),
     });
+    if (lost) throw lost;
+    const blob = answer.ok ? output.blob() : null;  // its last part is checked too
     delete answer.parts;
-    postMessage({ type: 'done', answer, output: answer.ok ? output.blob() : null });
+    postMessage({ type: 'done', answer, output: blob });
   }
 
   self.onmessage = (event) => {
