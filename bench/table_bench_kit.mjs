@@ -34,7 +34,17 @@ export function nativeRun(buildDir, dir, input, options) {
     if (e.status !== 2) throw e;
   }
   const seconds = Number(process.hrtime.bigint() - start) / 1e9;
-  const bytes = fs.readFileSync(out);
+  const { hash, size } = fileHash(out);
   fs.rmSync(out);
-  return { seconds, hash: createHash('sha256').update(bytes).digest('hex'), size: bytes.length };
+  return { seconds, hash, size };
+}
+
+// SHA-256 and size of a file read in 16 MiB pieces (outputs can pass the
+// 2 GiB a Buffer holds).
+function fileHash(path) {
+  const hash = createHash('sha256'), piece = Buffer.alloc(16 << 20), fd = fs.openSync(path, 'r');
+  let size = 0;
+  for (let got; (got = fs.readSync(fd, piece, 0, piece.length, null)) > 0; size += got) hash.update(piece.subarray(0, got));
+  fs.closeSync(fd);
+  return { hash: hash.digest('hex'), size };
 }

@@ -328,7 +328,9 @@ try {
     if (!workerSession) return Promise.resolve(null);
     const id = nextId++;
     const answer = new Promise((done) => waiting.set(id, done));
-    cdp.send('Target.sendMessageToTarget', { sessionId: workerSession, message: JSON.stringify({ id, method, params }) });
+    // A worker the page ended (a failed or cancelled run) answers nothing.
+    cdp.send('Target.sendMessageToTarget', { sessionId: workerSession, message: JSON.stringify({ id, method, params }) })
+      .catch(() => { workerSession = null; waiting.get(id)?.(null); waiting.delete(id); });
     return Promise.race([answer, new Promise((done) => setTimeout(() => done(null), 2000))]);
   };
   const sample = async () => {

@@ -31,11 +31,11 @@ function workerScope(failingPart = 0) {
   class FileReaderSync {
     readAsArrayBuffer(blob) {
       if (blob instanceof FakeFile) return blob.bytes.buffer.slice(blob.bytes.byteOffset, blob.bytes.byteOffset + blob.size);
-      if (++partsRead === failingPart) throw new Error('NotReadableError');
+      if (++partsRead === failingPart) throw new DOMException('The requested file could not be read', 'NotReadableError');
       return new ArrayBuffer(blob.size);
     }
   }
-  const scope = vm.createContext({ Blob, FileReaderSync, TextDecoder, TextEncoder, texwaterStarting: loadModule(),
+  const scope = vm.createContext({ Blob, DOMException, FileReaderSync, TextDecoder, TextEncoder, texwaterStarting: loadModule(),
     postMessage: (message) => posted.push(message) });
   scope.self = scope;
   for (const source of kSources) vm.runInContext(source, scope);
@@ -70,7 +70,8 @@ test('a part of the output the browser could not keep stops the run as a failure
   const posted = await runInWorker(kTable, {}, 3);
   const last = posted.at(-1);
   assert.equal(last.type, 'failed');
-  assert.match(last.error, /^the browser has no room left to keep the results \(2 MiB kept so far: NotReadableError\)$/);
+  assert.equal(last.error, 'the browser has no room left to keep the results (2 MiB kept so far, then NotReadableError): ' +
+    'split the table, or use a window that is not private, where the browser keeps them on disk');
   assert.equal(posted.filter((m) => m.type === 'done').length, 0);
 });
 

@@ -39,8 +39,9 @@
       try {
         reader.readAsArrayBuffer(part.slice(part.size - 1));
       } catch (error) {
-        throw new Error('the browser has no room left to keep the results (' +
-          Math.round(kept / (1 << 20)) + ' MiB kept so far: ' + error.message + ')');
+        throw new Error('the browser has no room left to keep the results (' + Math.round(kept / (1 << 20)) +
+          ' MiB kept so far, then ' + error.name + '): split the table, or use a window that is not private, ' +
+          'where the browser keeps them on disk');
       }
       parts.push(part);
       kept += part.size;
