@@ -100,10 +100,17 @@
     const read = ++state.headerReads;
     const file = state.file;
     if (!file) return;
-    const [module, buffer] = await Promise.all([texwaterStarting, file.slice(0, kHeaderBytes).arrayBuffer()]);
-    if (read !== state.headerReads) return;
-    const answer = TexwaterTableStream.headerColumns(module, bytesReader(new Uint8Array(buffer)), headerSettings(),
-      $('table-encoding').value);
+    let answer;
+    try {
+      const [module, buffer] = await Promise.all([texwaterStarting, file.slice(0, kHeaderBytes).arrayBuffer()]);
+      if (read !== state.headerReads) return;
+      answer = TexwaterTableStream.headerColumns(module, bytesReader(new Uint8Array(buffer)), headerSettings(),
+        $('table-encoding').value);
+    } catch (error) {
+      // A file moved or removed since it was chosen, or a model that never loaded.
+      if (read !== state.headerReads) return;
+      answer = { ok: false, error: 'the file is no longer there or cannot be opened (' + (error.message || error) + ')', line: 0 };
+    }
     showColumns(answer);
     document.body.dataset.headerReads = String(Number(document.body.dataset.headerReads || 0) + 1);
   }
