@@ -85,15 +85,16 @@
 
   // Runs the table through module.runTable(). settings: the object of
   // web/table_settings.h; options: encoding, onChunk(Uint8Array) (default:
-  // the chunks are kept in result.parts, e.g. for a Blob), onProgress(rows).
+  // the chunks are kept in result.parts, e.g. for a Blob), or onView(view)
+  // for a caller that copies the chunk itself (the view lies in the
+  // module's memory, valid during the call only), onProgress(rows).
   // Returns the module's answer as an object.
   function runTable(module, readRaw, settings, options = {}) {
     const input = openInput(readRaw, options.encoding || '');
     if (input.error) return { ok: false, error: input.error, line: 0, parts: [] };
     const parts = [];
     const keep = options.onChunk || ((chunk) => parts.push(chunk));
-    // The view lies in the module's memory, valid during the call only.
-    const write = (view) => keep(view.slice());
+    const write = options.onView || ((view) => keep(view.slice()));
     const answer = JSON.parse(module.runTable(input, JSON.stringify(settings), write,
       options.onProgress || null));
     answer.parts = parts;

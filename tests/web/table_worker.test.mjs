@@ -66,14 +66,19 @@ test('a run posts progress by rows and bytes read, then one Blob of texwater-bat
   assertSameBytes(nativeTableRun(kTable, []).out, Buffer.from(await done.output.arrayBuffer()), 'the output');
 });
 
-test('a part of the output the browser could not keep stops the run as a failure', async () => {
-  const posted = await runInWorker(kTable, {}, 3);
-  const last = posted.at(-1);
-  assert.equal(last.type, 'failed');
-  assert.equal(last.error, 'the browser has no room left to keep the results (2 MiB kept so far, then NotReadableError): ' +
-    'split the table, or use a window that is not private, where the browser keeps them on disk');
-  assert.equal(posted.filter((m) => m.type === 'done').length, 0);
-});
+// Parts are read back some parts after they are made, the last ones at the
+// end: a failure in any of them fails the run.
+const kPartCount = Math.ceil(nativeTableRun(kTable, []).out.length / (1 << 20));
+for (const [why, part] of [['an early part', 3], ['the last part', kPartCount]]) {
+  test(`${why} of the output the browser could not keep stops the run as a failure`, async () => {
+    const posted = await runInWorker(kTable, {}, part);
+    const last = posted.at(-1);
+    assert.equal(last.type, 'failed');
+    assert.equal(last.error, `the browser has no room left to keep the results (${part - 1} MiB kept so far, then ` +
+      'NotReadableError): split the table, or use a window that is not private, where the browser keeps them on disk');
+    assert.equal(posted.filter((m) => m.type === 'done').length, 0);
+  });
+}
 
 test('a table the engine refuses comes back refused, with no output', async () => {
   const posted = await runInWorker(Buffer.from([0x50, 0x4b, 0x03, 0x04, 0x14, 0, 6, 0]), {});

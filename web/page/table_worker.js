@@ -19,23 +19,25 @@
 (function () {
   'use strict';
 
-  // Output chunks (64 KiB each) gathered into one Blob part.
+  // Bytes of output in one Blob part (the module hands on 64 KiB at a time).
   const kPartBytes = 1 << 20;
+  // Parts made before the oldest one not yet read back.
+  const kCheckLag = 8;
 
   // The output's parts. The browser keeps a Blob's bytes in memory or on
   // disk; where it has no room left (a private window keeps them in memory
   // only, about 2 GiB) the Blob is made all the same and only reading it
-  // fails. So each part is read back, its last byte, as it is made: a part
-  // the browser could not keep stops the run, instead of results that
-  // cannot be downloaded.
+  // fails. So each part's last byte is read back: a part the browser could
+  // not keep stops the run, instead of results that cannot be downloaded.
+  // A part is read back kCheckLag parts after it was made, when the browser
+  // has long taken it (reading the newest part would wait for its transfer
+  // on every part, a third of a fast run's time), and the last ones at the
+  // end. The module's chunks are copied into one buffer, reused, and each
+  // full buffer into a part: one copy a byte on this side, no garbage.
   function outputParts() {
-    const parts = [], reader = new FileReaderSync();
-    let pending = [], pendingBytes = 0, kept = 0;
-    const flush = () => {
-      if (!pending.length) return;
-      const part = new Blob(pending);
-      pending = [];
-      pendingBytes = 0;
+    const parts = [], reader = new FileReaderSync(), buffer = new Uint8Array(kPartBytes);
+    let filled = 0, checked = 0, kept = 0;
+    const check = (part) => {
       try {
         reader.readAsArrayBuffer(part.slice(part.size - 1));
       } catch (error) {
@@ -43,17 +45,30 @@
           ' MiB kept so far, then ' + error.name + '): split the table, or use a window that is not private, ' +
           'where the browser keeps them on disk');
       }
-      parts.push(part);
       kept += part.size;
     };
+    const checkUpTo = (end) => {
+      for (; checked < end; ++checked) check(parts[checked]);
+    };
+    const flush = () => {
+      if (filled === 0) return;
+      parts.push(new Blob([buffer.subarray(0, filled)]));
+      filled = 0;
+      checkUpTo(parts.length - kCheckLag);
+    };
     return {
-      add(chunk) {
-        pending.push(chunk);
-        pendingBytes += chunk.length;
-        if (pendingBytes >= kPartBytes) flush();
+      add(view) {
+        for (let at = 0; at < view.length;) {
+          const piece = view.subarray(at, at + kPartBytes - filled);
+          buffer.set(piece, filled);
+          filled += piece.length;
+          at += piece.length;
+          if (filled === kPartBytes) flush();
+        }
       },
       blob() {
         flush();
+        checkUpTo(parts.length);
         return new Blob(parts, { type: 'text/csv' });
       },
     };
@@ -71,9 +86,9 @@
     let lost = null;  // thrown inside the module's write; the module may catch it
     const answer = TexwaterTableStream.runTable(module, readRaw, request.settings, {
       encoding: request.encoding,
-      onChunk: (chunk) => {
+      onView: (view) => {
         try {
-          output.add(chunk);
+          output.add(view);
         } catch (error) {
           lost = error;
           throw error;
