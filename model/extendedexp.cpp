@@ -79,7 +79,7 @@ constexpr std::array<TwoPart, kTableSize> kPow2Fraction = {{
 }};
 
 // e^r - 1 for |r| <= ln2/64: r + r^2/2! + ... + r^8/8!, Horner from the top.
-Extended ExpMinusOne(Extended r) {
+[[gnu::flatten]] Extended ExpMinusOne(Extended r) {
     constexpr Extended c2 = 0x8000000000000000p-64_x;  // 1/2!
     constexpr Extended c3 = 0xaaaaaaaaaaaaaaabp-66_x;  // 1/3!, nearest
     constexpr Extended c4 = 0xaaaaaaaaaaaaaaabp-68_x;  // 1/4!
@@ -106,7 +106,7 @@ Extended DoublePowerOfTwo(std::int32_t m) {
 
 // scaled * 2^m for 0.98 < scaled < 2 and |m| <= 16448, rounded once: beyond
 // the normal powers the scale comes in two steps, the first of them exact.
-Extended Scaled(Extended scaled, std::int32_t m) {
+[[gnu::flatten]] Extended Scaled(Extended scaled, std::int32_t m) {
     if (m > kMaxNormalPower) return (scaled * PowerOfTwo(kMaxNormalPower)) * PowerOfTwo(m - kMaxNormalPower);
     if (m < kMinNormalPower) return (scaled * PowerOfTwo(m + 200)) * PowerOfTwo(-200);
     if (m >= -1022 && m <= 1022) return scaled * DoublePowerOfTwo(m);
@@ -115,7 +115,7 @@ Extended Scaled(Extended scaled, std::int32_t m) {
 
 }  // namespace
 
-Extended ExtendedExp(Extended x) {
+[[gnu::flatten]] Extended ExtendedExp(Extended x) {
     if (isnan(x)) return x + x;
     if (x > kOverflowBound) return std::numeric_limits<Extended>::infinity();
     if (x < kUnderflowBound) return 0;

@@ -182,7 +182,7 @@ constexpr std::array<Interval, kTableSize> kIntervals = {{
 }};
 
 // ln(1 + u) - u for |u| < 2^-7: the Taylor terms from u^2 to u^10, Horner.
-Extended LnOnePlusMinusU(Extended u) {
+[[gnu::flatten]] Extended LnOnePlusMinusU(Extended u) {
     constexpr Extended c2 = -0x8000000000000000p-64_x;   // -1/2
     constexpr Extended c3 = 0xaaaaaaaaaaaaaaabp-65_x;   // 1/3, nearest
     constexpr Extended c4 = -0x8000000000000000p-65_x;   // -1/4
@@ -223,7 +223,7 @@ TwoSum Reduced(std::uint64_t significand, Extended inverse) {
 }
 
 // ln x for finite x > 0.
-Extended LnOfPositive(Extended x) {
+[[gnu::flatten]] Extended LnOfPositive(Extended x) {
     ExtendedParts parts = PartsOf(x);
     const int shift = std::countl_zero(parts.significand);  // subnormals
     parts.significand <<= shift;

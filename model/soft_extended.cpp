@@ -27,7 +27,10 @@ namespace {
 using UInt128 = unsigned __int128;
 using T = SoftExtended;
 
-constexpr std::uint16_t kSignBit = 0x8000;
+using soft_extended_detail::IsZero;
+using soft_extended_detail::kSignBit;
+using soft_extended_detail::MagnitudeLess;
+
 constexpr std::uint64_t kHalf = std::uint64_t{1} << 63;  // half an ulp in low
 // value = significand * 2^(e - kScale); named in the comments, used in code
 // only where long double is not x87.
@@ -54,7 +57,6 @@ Unpacked Normalized(T x) {
 }
 
 std::uint16_t Sign(bool negative) { return negative ? kSignBit : 0; }
-bool IsZero(T x) { return x.Biased() == 0 && x.Significand() == 0; }
 T Zero(bool negative) { return T::FromBits(Sign(negative), 0); }
 T Infinity(bool negative) { return T::FromBits(Sign(negative) | T::kMaxBiased, T::kIntegerBit); }
 // The "real indefinite" NaN of invalid operations.
@@ -72,11 +74,6 @@ T PropagatedNaN(T a, T b) {
     if (aQuiet != bQuiet) return aQuiet ? a : Quiet(b);
     if (a.Significand() != b.Significand()) return Quiet(b.Significand() > a.Significand() ? b : a);
     return Quiet(a.IsNegative() ? b : a);
-}
-
-bool MagnitudeLess(T a, T b) {
-    if (a.Biased() != b.Biased()) return a.Biased() < b.Biased();
-    return a.Significand() < b.Significand();
 }
 
 UInt128 Wide(std::uint64_t high, std::uint64_t low) { return (UInt128{high} << 64) | low; }
@@ -197,7 +194,7 @@ std::int64_t SignedOrIndefinite(bool negative, std::uint64_t magnitude) {
 
 }  // namespace
 
-SoftExtended SoftExtended::FromDouble(double value) {
+SoftExtended SoftExtended::FromAnyDouble(double value) {
     std::uint64_t bits = 0;
     std::memcpy(&bits, &value, sizeof bits);
     const bool negative = (bits >> 63) != 0;
@@ -234,7 +231,7 @@ SoftExtended::SoftExtended(long double value) {
 #endif
 }
 
-SoftExtended::operator double() const {
+double SoftExtended::ToAnyDouble() const {
     const std::uint64_t sign = IsNegative() ? std::uint64_t{1} << 63 : 0;
     std::uint64_t bits = sign;
     if (isnan(*this)) {
@@ -283,7 +280,7 @@ SoftExtended::operator long double() const {
 #endif
 }
 
-SoftExtended SoftExtended::Sum(SoftExtended a, SoftExtended b) {
+SoftExtended SoftExtended::SumOfAny(SoftExtended a, SoftExtended b) {
     if (BothNormal(a, b)) return SumOfNormals(a, b);
     if (isnan(a) || isnan(b)) return PropagatedNaN(a, b);
     if (isinf(a)) return isinf(b) && a.IsNegative() != b.IsNegative() ? DefaultNaN() : a;
@@ -309,12 +306,12 @@ SoftExtended SoftExtended::Sum(SoftExtended a, SoftExtended b) {
     return RoundedWide(big.negative, e, total);
 }
 
-SoftExtended SoftExtended::Difference(SoftExtended a, SoftExtended b) {
+SoftExtended SoftExtended::DifferenceOfAny(SoftExtended a, SoftExtended b) {
     if (isnan(a) || isnan(b)) return PropagatedNaN(a, b);  // b's sign as given
     return Sum(a, -b);
 }
 
-SoftExtended SoftExtended::Product(SoftExtended a, SoftExtended b) {
+SoftExtended SoftExtended::ProductOfAny(SoftExtended a, SoftExtended b) {
     if (BothNormal(a, b)) return ProductOfNormals(a, b);
     const bool negative = a.IsNegative() != b.IsNegative();
     if (isnan(a) || isnan(b)) return PropagatedNaN(a, b);
@@ -343,18 +340,6 @@ SoftExtended SoftExtended::Quotient(SoftExtended a, SoftExtended b) {
     const UInt128 twice = UInt128{remainder} * 2;
     const std::uint64_t low = twice > y.significand ? kHalf | 1 : twice == y.significand ? kHalf : remainder != 0;
     return Rounded(negative, x.e - y.e + kBias - 1, Low(quotient), low);
-}
-
-bool SoftExtended::Equal(SoftExtended a, SoftExtended b) {
-    if (isnan(a) || isnan(b)) return false;
-    if (IsZero(a) && IsZero(b)) return true;
-    return a.signExponent_ == b.signExponent_ && a.significand_ == b.significand_;
-}
-
-bool SoftExtended::Less(SoftExtended a, SoftExtended b) {
-    if (isnan(a) || isnan(b) || (IsZero(a) && IsZero(b))) return false;
-    if (a.IsNegative() != b.IsNegative()) return a.IsNegative();
-    return a.IsNegative() ? MagnitudeLess(b, a) : MagnitudeLess(a, b);
 }
 
 SoftExtended SoftExtended::Truncated(SoftExtended x) {

@@ -37,6 +37,7 @@
 #include <cstdint>
 #include <limits>
 #include <type_traits>
+#include <utility>
 
 namespace texwater {
 
@@ -158,11 +159,22 @@ public:
 
 private:
     static SoftExtended FromDouble(double value);
+    static SoftExtended FromAnyDouble(double value);
     static constexpr SoftExtended FromDoubleArithmetic(double value);
+    double ToAnyDouble() const;
 
+    // The operations on the common case, normal operands and a normal
+    // result, are inline (soft_extended_inline.h): where the model calls
+    // them thousands of times a sample, a call per operation that passes
+    // both operands and the result through memory costs more than the
+    // arithmetic. Everything else goes to the complete routines (the Any
+    // ones), which give the same bits for the common case too.
     static SoftExtended Sum(SoftExtended a, SoftExtended b);
     static SoftExtended Difference(SoftExtended a, SoftExtended b);
     static SoftExtended Product(SoftExtended a, SoftExtended b);
+    static SoftExtended SumOfAny(SoftExtended a, SoftExtended b);
+    static SoftExtended DifferenceOfAny(SoftExtended a, SoftExtended b);
+    static SoftExtended ProductOfAny(SoftExtended a, SoftExtended b);
     static SoftExtended Quotient(SoftExtended a, SoftExtended b);
     static bool Equal(SoftExtended a, SoftExtended b);
     static bool Less(SoftExtended a, SoftExtended b);
@@ -193,6 +205,8 @@ constexpr SoftExtended SoftExtended::FromDoubleArithmetic(double value) {
 }
 
 }  // namespace texwater
+
+#include "model/soft_extended_inline.h"
 
 namespace std {
 
