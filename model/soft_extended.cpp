@@ -186,6 +186,37 @@ T ProductOfNormals(T a, T b) {
     return Rounded(a.IsNegative() != b.IsNegative(), e, high, low);
 }
 
+struct Division {
+    std::uint64_t quotient, remainder;
+};
+
+// high * 2^64 / divisor for high < divisor and divisor >= 2^63, in two
+// steps of 32 quotient bits, each a 64-bit division by the divisor's upper
+// half and at most two corrections (Knuth's algorithm D, as in Warren's
+// Hacker's Delight, divlu). The 128-bit division of the compiler's library
+// takes several times as long where registers have 32 or 64 bits.
+Division WideByNormal(std::uint64_t high, std::uint64_t divisor) {
+    constexpr std::uint64_t kDigit = std::uint64_t{1} << 32;
+    const std::uint64_t divisorHigh = divisor >> 32, divisorLow = divisor & (kDigit - 1);
+    // One quotient digit of (rest * 2^32) / divisor, rest < divisor, from an
+    // estimate that is at most two too large.
+    const auto digit = [&](std::uint64_t rest, std::uint64_t& next) {
+        std::uint64_t q = rest / divisorHigh;
+        std::uint64_t r = rest - q * divisorHigh;
+        while (q >= kDigit || q * divisorLow > (r << 32)) {
+            --q;
+            r += divisorHigh;
+            if (r >= kDigit) break;
+        }
+        next = (rest << 32) - q * divisor;  // the true value is below divisor: exact modulo 2^64
+        return q;
+    };
+    std::uint64_t middle = 0, remainder = 0;
+    const std::uint64_t upper = digit(high, middle);
+    const std::uint64_t lower = digit(middle, remainder);
+    return {(upper << 32) | lower, remainder};
+}
+
 std::int64_t SignedOrIndefinite(bool negative, std::uint64_t magnitude) {
     if (magnitude >= kHalf) return kIndefinite;  // -2^63 itself is the same value
     const auto value = static_cast<std::int64_t>(magnitude);
@@ -329,17 +360,18 @@ SoftExtended SoftExtended::Quotient(SoftExtended a, SoftExtended b) {
     if (IsZero(b)) return IsZero(a) ? DefaultNaN() : Infinity(negative);
     if (IsZero(a)) return Zero(negative);
     const Unpacked x = Normalized(a), y = Normalized(b);
-    const UInt128 dividend = Wide(x.significand, 0);
-    const UInt128 quotient = dividend / y.significand;  // 2^63 .. 2^65 - 1
-    const auto remainder = static_cast<std::uint64_t>(dividend % y.significand);
+    // x.significand * 2^64 / y.significand is 2^63 .. 2^65 - 1.
     if (x.significand >= y.significand) {  // quotient has 65 bits: one for rounding
-        const std::uint64_t low = (Low(quotient) << 63) | (remainder != 0);
-        return Rounded(negative, x.e - y.e + kBias, static_cast<std::uint64_t>(quotient >> 1), low);
+        // The top bit is 1, and x.significand - y.significand < y.significand.
+        const Division rest = WideByNormal(x.significand - y.significand, y.significand);
+        const std::uint64_t low = (rest.quotient << 63) | (rest.remainder != 0);
+        return Rounded(negative, x.e - y.e + kBias, kHalf | (rest.quotient >> 1), low);
     }
+    const Division d = WideByNormal(x.significand, y.significand);
     // 64 bits: the remainder against half the divisor says where the rest lies.
-    const UInt128 twice = UInt128{remainder} * 2;
-    const std::uint64_t low = twice > y.significand ? kHalf | 1 : twice == y.significand ? kHalf : remainder != 0;
-    return Rounded(negative, x.e - y.e + kBias - 1, Low(quotient), low);
+    const UInt128 twice = UInt128{d.remainder} * 2;
+    const std::uint64_t low = twice > y.significand ? kHalf | 1 : twice == y.significand ? kHalf : d.remainder != 0;
+    return Rounded(negative, x.e - y.e + kBias - 1, d.quotient, low);
 }
 
 SoftExtended SoftExtended::Truncated(SoftExtended x) {
