@@ -243,7 +243,7 @@ TwoSum Reduced(std::uint64_t significand, Extended inverse) {
 
 }  // namespace
 
-Extended ExtendedLog(Extended x) {
+[[gnu::flatten]] Extended ExtendedLog(Extended x) {
     if (isnan(x)) return x + x;
     if (x < 0) return (x - x) / (x - x);  // the invalid operation's NaN
     if (x == 0) return -1 / fabs(x);     // -infinity
