@@ -91,13 +91,13 @@ constexpr std::array<TwoPart, kTableSize> kPow2Fraction = {{
 }
 
 // 2^m, exact, for kMinNormalPower <= m <= kMaxNormalPower.
-Extended PowerOfTwo(std::int32_t m) {
+[[gnu::flatten]] Extended PowerOfTwo(std::int32_t m) {
     return ExtendedOfParts({std::uint64_t{1} << 63, m - 63, false});
 }
 
 // 2^m for |m| <= 1022 as a double, exact in Extended: where the model stays,
 // and a cheaper conversion than the general one.
-Extended DoublePowerOfTwo(std::int32_t m) {
+[[gnu::flatten]] Extended DoublePowerOfTwo(std::int32_t m) {
     const std::uint64_t bits = static_cast<std::uint64_t>(1023 + m) << 52;
     double power = 0;
     std::memcpy(&power, &bits, sizeof power);

@@ -201,7 +201,7 @@ struct TwoSum {
 };
 
 // Knuth's two-sum, for any order of magnitudes.
-TwoSum Add(Extended a, Extended b) {
+[[gnu::flatten]] TwoSum Add(Extended a, Extended b) {
     const Extended sum = a + b;
     const Extended bPart = sum - a;
     const Extended aPart = sum - bPart;
@@ -209,14 +209,14 @@ TwoSum Add(Extended a, Extended b) {
 }
 
 // Dekker's fast two-sum, for a = 0 or |a| >= |b|.
-TwoSum AddSmaller(Extended a, Extended b) {
+[[gnu::flatten]] TwoSum AddSmaller(Extended a, Extended b) {
     const Extended sum = a + b;
     return {sum, b - (sum - a)};
 }
 
 // m inv - 1 = uh + ul exactly, m = significand 2^-63: m's upper and lower 32
 // bits are integers below 2^32, exact in any conversion.
-TwoSum Reduced(std::uint64_t significand, Extended inverse) {
+[[gnu::flatten]] TwoSum Reduced(std::uint64_t significand, Extended inverse) {
     const Extended upper = Extended(static_cast<std::int64_t>(significand >> 32)) * 0x1p-31_x;
     const Extended lower = Extended(static_cast<std::int64_t>(significand & kLowerBits)) * 0x1p-63_x;
     return Add(upper * inverse - 1, lower * inverse);  // each term exact

@@ -262,16 +262,17 @@ SoftExtended::SoftExtended(long double value) {
 #endif
 }
 
-double SoftExtended::ToAnyDouble() const {
-    const std::uint64_t sign = IsNegative() ? std::uint64_t{1} << 63 : 0;
+double SoftExtended::ToAnyDouble(std::uint64_t significand, std::uint16_t signExponent) {
+    const SoftExtended x = FromBits(signExponent, significand);
+    const std::uint64_t sign = x.IsNegative() ? std::uint64_t{1} << 63 : 0;
     std::uint64_t bits = sign;
-    if (isnan(*this)) {
+    if (isnan(x)) {
         bits |= (std::uint64_t{0x7ff} << 52) | (std::uint64_t{1} << 51) |
-                ((significand_ >> 11) & ((std::uint64_t{1} << 52) - 1));
-    } else if (isinf(*this) || (!IsZero(*this) && Biased() - kBias > 1023)) {
+                ((significand >> 11) & ((std::uint64_t{1} << 52) - 1));
+    } else if (isinf(x) || (!IsZero(x) && x.Biased() - kBias > 1023)) {
         bits |= std::uint64_t{0x7ff} << 52;
-    } else if (!IsZero(*this)) {
-        const Unpacked u = Normalized(*this);
+    } else if (!IsZero(x)) {
+        const Unpacked u = Normalized(x);
         const std::int32_t biased = u.e - kBias + 1023;       // the double's
         const std::int32_t dropped = 11 + (biased < 1 ? 1 - biased : 0);  // bits cut off
         std::uint64_t kept = 0, rest = 0;
@@ -311,7 +312,9 @@ SoftExtended::operator long double() const {
 #endif
 }
 
-SoftExtended SoftExtended::SumOfAny(SoftExtended a, SoftExtended b) {
+SoftExtended SoftExtended::SumOfAny(std::uint64_t aSignificand, std::uint16_t aSignExponent,
+                                    std::uint64_t bSignificand, std::uint16_t bSignExponent) {
+    const SoftExtended a = FromBits(aSignExponent, aSignificand), b = FromBits(bSignExponent, bSignificand);
     if (BothNormal(a, b)) return SumOfNormals(a, b);
     if (isnan(a) || isnan(b)) return PropagatedNaN(a, b);
     if (isinf(a)) return isinf(b) && a.IsNegative() != b.IsNegative() ? DefaultNaN() : a;
@@ -337,12 +340,16 @@ SoftExtended SoftExtended::SumOfAny(SoftExtended a, SoftExtended b) {
     return RoundedWide(big.negative, e, total);
 }
 
-SoftExtended SoftExtended::DifferenceOfAny(SoftExtended a, SoftExtended b) {
+SoftExtended SoftExtended::DifferenceOfAny(std::uint64_t aSignificand, std::uint16_t aSignExponent,
+                                           std::uint64_t bSignificand, std::uint16_t bSignExponent) {
+    const SoftExtended a = FromBits(aSignExponent, aSignificand), b = FromBits(bSignExponent, bSignificand);
     if (isnan(a) || isnan(b)) return PropagatedNaN(a, b);  // b's sign as given
     return Sum(a, -b);
 }
 
-SoftExtended SoftExtended::ProductOfAny(SoftExtended a, SoftExtended b) {
+SoftExtended SoftExtended::ProductOfAny(std::uint64_t aSignificand, std::uint16_t aSignExponent,
+                                        std::uint64_t bSignificand, std::uint16_t bSignExponent) {
+    const SoftExtended a = FromBits(aSignExponent, aSignificand), b = FromBits(bSignExponent, bSignificand);
     if (BothNormal(a, b)) return ProductOfNormals(a, b);
     const bool negative = a.IsNegative() != b.IsNegative();
     if (isnan(a) || isnan(b)) return PropagatedNaN(a, b);

@@ -67,12 +67,19 @@ constexpr SoftExtended RoundedNormal(bool negative, std::int32_t e, std::uint64_
 
 }  // namespace soft_extended_detail
 
+// routine(a, b), its result copied out of the memory it is returned in: an
+// inline path's own result can then stay out of that memory.
+inline SoftExtended SoftExtended::Completely(Routine routine, SoftExtended a, SoftExtended b) {
+    const SoftExtended result = routine(a.significand_, a.signExponent_, b.significand_, b.signExponent_);
+    return FromBits(result.signExponent_, result.significand_);
+}
+
 [[gnu::always_inline]] inline SoftExtended SoftExtended::Sum(SoftExtended a, SoftExtended b) {
     using namespace soft_extended_detail;
-    if (!IsNormal(a) || !IsNormal(b)) return SumOfAny(a, b);
+    if (!IsNormal(a) || !IsNormal(b)) return Completely(SumOfAny, a, b);
     if (MagnitudeLess(a, b)) std::swap(a, b);
     const std::int32_t shift = a.Biased() - b.Biased();
-    if (shift >= 64) return SumOfAny(a, b);  // b below a's last bit: sticky rounding
+    if (shift >= 64) return Completely(SumOfAny, a, b);  // b below a's last bit: sticky rounding
     // b's significand at a's scale, exactly: smallHigh and the bits shifted out.
     const std::uint64_t smallHigh = b.Significand() >> shift;
     const std::uint64_t smallLow = shift == 0 ? 0 : b.Significand() << (64 - shift);
@@ -90,7 +97,7 @@ constexpr SoftExtended RoundedNormal(bool negative, std::int32_t e, std::uint64_
     std::uint64_t high = a.Significand() - smallHigh - (smallLow != 0);
     if (high == 0 && low == 0) return FromBits(0, 0);  // x - x is +0
     const int normalize = high != 0 ? std::countl_zero(high) : 64 + std::countl_zero(low);
-    if (normalize >= e) return SumOfAny(a, b);  // a subnormal result
+    if (normalize >= e) return Completely(SumOfAny, a, b);  // a subnormal result
     if (normalize >= 64) {
         high = low << (normalize - 64);
         low = 0;
@@ -102,13 +109,14 @@ constexpr SoftExtended RoundedNormal(bool negative, std::int32_t e, std::uint64_
 }
 
 [[gnu::always_inline]] inline SoftExtended SoftExtended::Difference(SoftExtended a, SoftExtended b) {
-    if (!soft_extended_detail::IsNormal(a) || !soft_extended_detail::IsNormal(b)) return DifferenceOfAny(a, b);
+    using soft_extended_detail::IsNormal;
+    if (!IsNormal(a) || !IsNormal(b)) return Completely(DifferenceOfAny, a, b);
     return Sum(a, -b);
 }
 
 [[gnu::always_inline]] inline SoftExtended SoftExtended::Product(SoftExtended a, SoftExtended b) {
     using namespace soft_extended_detail;
-    if (!IsNormal(a) || !IsNormal(b)) return ProductOfAny(a, b);
+    if (!IsNormal(a) || !IsNormal(b)) return Completely(ProductOfAny, a, b);
     // The product of two integer bits has its top bit at 127 or 126.
     auto [high, low] = WideProduct(a.Significand(), b.Significand());
     std::int32_t e = a.Biased() + b.Biased() - kBias + 1;
@@ -117,7 +125,7 @@ constexpr SoftExtended RoundedNormal(bool negative, std::int32_t e, std::uint64_
         low <<= 1;
         --e;
     }
-    if (e < 1) return ProductOfAny(a, b);  // a subnormal result
+    if (e < 1) return Completely(ProductOfAny, a, b);  // a subnormal result
     return RoundedNormal(a.IsNegative() != b.IsNegative(), e, high, low);
 }
 
@@ -146,7 +154,7 @@ inline SoftExtended SoftExtended::FromDouble(double value) {
 inline SoftExtended::operator double() const {
     using namespace soft_extended_detail;
     const std::int32_t biased = Biased() - kBias + 1023;  // the double's
-    if (biased < 1 || biased > 2046) return ToAnyDouble();  // not a normal double's exponent
+    if (biased < 1 || biased > 2046) return ToAnyDouble(significand_, signExponent_);  // not a normal double's exponent
     std::uint64_t kept = significand_ >> 11;
     const std::uint64_t rest = significand_ << 53;
     kept += rest > kHalfUlp || (rest == kHalfUlp && (kept & 1) != 0);
