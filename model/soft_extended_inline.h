@@ -65,6 +65,65 @@ constexpr SoftExtended RoundedNormal(bool negative, std::int32_t e, std::uint64_
     return SoftExtended::FromBits(static_cast<std::uint16_t>(SignOf(negative) | e), high);
 }
 
+// a + b for normal a and b whose sum is normal (or zero, or rounds to
+// infinity), to sum; false, sum untouched, for any other operands, whose sum
+// the complete routine forms. One fallback for all of them keeps the inline
+// code small.
+[[gnu::always_inline]] inline bool SumOfNormals(SoftExtended a, SoftExtended b, SoftExtended& sum) {
+    if (!IsNormal(a) || !IsNormal(b)) return false;
+    if (MagnitudeLess(a, b)) std::swap(a, b);
+    const std::int32_t shift = a.Biased() - b.Biased();
+    if (shift >= 64) return false;  // b below a's last bit: sticky rounding
+    // b's significand at a's scale, exactly: smallHigh and the bits shifted out.
+    const std::uint64_t smallHigh = b.Significand() >> shift;
+    const std::uint64_t smallLow = shift == 0 ? 0 : b.Significand() << (64 - shift);
+    std::int32_t e = a.Biased();
+    if (a.IsNegative() == b.IsNegative()) {
+        std::uint64_t high = a.Significand() + smallHigh, low = smallLow;
+        if (high < smallHigh) {  // carried out of bit 63
+            low = (low >> 1) | (low & 1) | (high << 63);
+            high = (high >> 1) | SoftExtended::kIntegerBit;
+            ++e;
+        }
+        sum = RoundedNormal(a.IsNegative(), e, high, low);
+        return true;
+    }
+    std::uint64_t low = 0 - smallLow;
+    std::uint64_t high = a.Significand() - smallHigh - (smallLow != 0);
+    if (high == 0 && low == 0) {
+        sum = SoftExtended::FromBits(0, 0);  // x - x is +0
+        return true;
+    }
+    const int normalize = high != 0 ? std::countl_zero(high) : 64 + std::countl_zero(low);
+    if (normalize >= e) return false;  // a subnormal result
+    if (normalize >= 64) {
+        high = low << (normalize - 64);
+        low = 0;
+    } else if (normalize > 0) {
+        high = (high << normalize) | (low >> (64 - normalize));
+        low <<= normalize;
+    }
+    sum = RoundedNormal(a.IsNegative(), e - normalize, high, low);
+    return true;
+}
+
+// a * b for normal a and b whose product is normal (or rounds to infinity),
+// to product; false, product untouched, otherwise.
+[[gnu::always_inline]] inline bool ProductOfNormals(SoftExtended a, SoftExtended b, SoftExtended& product) {
+    if (!IsNormal(a) || !IsNormal(b)) return false;
+    // The product of two integer bits has its top bit at 127 or 126.
+    auto [high, low] = WideProduct(a.Significand(), b.Significand());
+    std::int32_t e = a.Biased() + b.Biased() - SoftExtended::kBias + 1;
+    if ((high & SoftExtended::kIntegerBit) == 0) {
+        high = (high << 1) | (low >> 63);
+        low <<= 1;
+        --e;
+    }
+    if (e < 1) return false;  // a subnormal result
+    product = RoundedNormal(a.IsNegative() != b.IsNegative(), e, high, low);
+    return true;
+}
+
 }  // namespace soft_extended_detail
 
 // routine(a, b), its result copied out of the memory it is returned in: an
@@ -75,58 +134,21 @@ inline SoftExtended SoftExtended::Completely(Routine routine, SoftExtended a, So
 }
 
 [[gnu::always_inline]] inline SoftExtended SoftExtended::Sum(SoftExtended a, SoftExtended b) {
-    using namespace soft_extended_detail;
-    if (!IsNormal(a) || !IsNormal(b)) return Completely(SumOfAny, a, b);
-    if (MagnitudeLess(a, b)) std::swap(a, b);
-    const std::int32_t shift = a.Biased() - b.Biased();
-    if (shift >= 64) return Completely(SumOfAny, a, b);  // b below a's last bit: sticky rounding
-    // b's significand at a's scale, exactly: smallHigh and the bits shifted out.
-    const std::uint64_t smallHigh = b.Significand() >> shift;
-    const std::uint64_t smallLow = shift == 0 ? 0 : b.Significand() << (64 - shift);
-    std::int32_t e = a.Biased();
-    if (a.IsNegative() == b.IsNegative()) {
-        std::uint64_t high = a.Significand() + smallHigh, low = smallLow;
-        if (high < smallHigh) {  // carried out of bit 63
-            low = (low >> 1) | (low & 1) | (high << 63);
-            high = (high >> 1) | kIntegerBit;
-            ++e;
-        }
-        return RoundedNormal(a.IsNegative(), e, high, low);
-    }
-    std::uint64_t low = 0 - smallLow;
-    std::uint64_t high = a.Significand() - smallHigh - (smallLow != 0);
-    if (high == 0 && low == 0) return FromBits(0, 0);  // x - x is +0
-    const int normalize = high != 0 ? std::countl_zero(high) : 64 + std::countl_zero(low);
-    if (normalize >= e) return Completely(SumOfAny, a, b);  // a subnormal result
-    if (normalize >= 64) {
-        high = low << (normalize - 64);
-        low = 0;
-    } else if (normalize > 0) {
-        high = (high << normalize) | (low >> (64 - normalize));
-        low <<= normalize;
-    }
-    return RoundedNormal(a.IsNegative(), e - normalize, high, low);
+    SoftExtended sum;
+    if (soft_extended_detail::SumOfNormals(a, b, sum)) return sum;
+    return Completely(SumOfAny, a, b);
 }
 
 [[gnu::always_inline]] inline SoftExtended SoftExtended::Difference(SoftExtended a, SoftExtended b) {
-    using soft_extended_detail::IsNormal;
-    if (!IsNormal(a) || !IsNormal(b)) return Completely(DifferenceOfAny, a, b);
-    return Sum(a, -b);
+    SoftExtended difference;
+    if (soft_extended_detail::SumOfNormals(a, -b, difference)) return difference;
+    return Completely(DifferenceOfAny, a, b);
 }
 
 [[gnu::always_inline]] inline SoftExtended SoftExtended::Product(SoftExtended a, SoftExtended b) {
-    using namespace soft_extended_detail;
-    if (!IsNormal(a) || !IsNormal(b)) return Completely(ProductOfAny, a, b);
-    // The product of two integer bits has its top bit at 127 or 126.
-    auto [high, low] = WideProduct(a.Significand(), b.Significand());
-    std::int32_t e = a.Biased() + b.Biased() - kBias + 1;
-    if ((high & kIntegerBit) == 0) {
-        high = (high << 1) | (low >> 63);
-        low <<= 1;
-        --e;
-    }
-    if (e < 1) return Completely(ProductOfAny, a, b);  // a subnormal result
-    return RoundedNormal(a.IsNegative() != b.IsNegative(), e, high, low);
+    SoftExtended product;
+    if (soft_extended_detail::ProductOfNormals(a, b, product)) return product;
+    return Completely(ProductOfAny, a, b);
 }
 
 inline bool SoftExtended::Equal(SoftExtended a, SoftExtended b) {
