@@ -41,13 +41,23 @@ struct Halves {
     std::uint64_t high, low;
 };
 
-// a * b exactly, from 32-bit pieces: 32-bit targets (WebAssembly) have no
-// 64 x 64 -> 128-bit multiplication and would call a library routine.
-constexpr Halves WideProduct(std::uint64_t a, std::uint64_t b) {
+// a * b exactly, from 32-bit pieces: what 32-bit targets (WebAssembly)
+// compute a 128-bit product with, a library call otherwise.
+constexpr Halves ProductOfPieces(std::uint64_t a, std::uint64_t b) {
     const std::uint64_t a0 = a & kLower32, a1 = a >> 32, b0 = b & kLower32, b1 = b >> 32;
     const std::uint64_t p00 = a0 * b0, p01 = a0 * b1, p10 = a1 * b0, p11 = a1 * b1;
     const std::uint64_t middle = (p00 >> 32) + (p01 & kLower32) + (p10 & kLower32);  // < 3 * 2^32
     return {p11 + (p01 >> 32) + (p10 >> 32) + (middle >> 32), (middle << 32) | (p00 & kLower32)};
+}
+
+// a * b exactly: one instruction where registers have 64 bits.
+constexpr Halves WideProduct(std::uint64_t a, std::uint64_t b) {
+#if UINTPTR_MAX > 0xffffffffu
+    const unsigned __int128 product = static_cast<unsigned __int128>(a) * b;
+    return {static_cast<std::uint64_t>(product >> 64), static_cast<std::uint64_t>(product)};
+#else
+    return ProductOfPieces(a, b);
+#endif
 }
 
 // (high + low / 2^64) ulps at biased exponent e >= 1, high's integer bit
