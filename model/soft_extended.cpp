@@ -377,7 +377,9 @@ SoftExtended SoftExtended::Quotient(SoftExtended a, SoftExtended b) {
     const Division d = WideByNormal(x.significand, y.significand);
     // 64 bits: the remainder against half the divisor says where the rest lies.
     const UInt128 twice = UInt128{d.remainder} * 2;
-    const std::uint64_t low = twice > y.significand ? kHalf | 1 : twice == y.significand ? kHalf : d.remainder != 0;
+    const std::uint64_t low = twice > y.significand    ? kHalf | 1
+                              : twice == y.significand ? kHalf
+                                                       : d.remainder != 0;
     return Rounded(negative, x.e - y.e + kBias - 1, d.quotient, low);
 }
 

@@ -10,11 +10,14 @@
 //              keeps, low the bits below; 2^63 in low is half an ulp
 //   normal     biased exponent 1..32766: neither zero, subnormal, infinite
 //              nor NaN, the integer bit set
+//
+// Included at the end of soft_extended.h, which defines the type.
 #pragma once
 
 #include <bit>
 #include <cstdint>
 #include <cstring>
+#include <utility>
 
 namespace texwater {
 
@@ -79,7 +82,7 @@ constexpr SoftExtended RoundedNormal(bool negative, std::int32_t e, std::uint64_
 // infinity), to sum; false, sum untouched, for any other operands, whose sum
 // the complete routine forms. One fallback for all of them keeps the inline
 // code small.
-[[gnu::always_inline]] inline bool SumOfNormals(SoftExtended a, SoftExtended b, SoftExtended& sum) {
+[[gnu::always_inline]] inline bool SumIfNormal(SoftExtended a, SoftExtended b, SoftExtended& sum) {
     if (!IsNormal(a) || !IsNormal(b)) return false;
     if (MagnitudeLess(a, b)) std::swap(a, b);
     const std::int32_t shift = a.Biased() - b.Biased();
@@ -119,7 +122,7 @@ constexpr SoftExtended RoundedNormal(bool negative, std::int32_t e, std::uint64_
 
 // a * b for normal a and b whose product is normal (or rounds to infinity),
 // to product; false, product untouched, otherwise.
-[[gnu::always_inline]] inline bool ProductOfNormals(SoftExtended a, SoftExtended b, SoftExtended& product) {
+[[gnu::always_inline]] inline bool ProductIfNormal(SoftExtended a, SoftExtended b, SoftExtended& product) {
     if (!IsNormal(a) || !IsNormal(b)) return false;
     // The product of two integer bits has its top bit at 127 or 126.
     auto [high, low] = WideProduct(a.Significand(), b.Significand());
@@ -145,19 +148,19 @@ inline SoftExtended SoftExtended::Completely(Routine routine, SoftExtended a, So
 
 [[gnu::always_inline]] inline SoftExtended SoftExtended::Sum(SoftExtended a, SoftExtended b) {
     SoftExtended sum;
-    if (soft_extended_detail::SumOfNormals(a, b, sum)) return sum;
+    if (soft_extended_detail::SumIfNormal(a, b, sum)) return sum;
     return Completely(SumOfAny, a, b);
 }
 
 [[gnu::always_inline]] inline SoftExtended SoftExtended::Difference(SoftExtended a, SoftExtended b) {
     SoftExtended difference;
-    if (soft_extended_detail::SumOfNormals(a, -b, difference)) return difference;
+    if (soft_extended_detail::SumIfNormal(a, -b, difference)) return difference;
     return Completely(DifferenceOfAny, a, b);
 }
 
 [[gnu::always_inline]] inline SoftExtended SoftExtended::Product(SoftExtended a, SoftExtended b) {
     SoftExtended product;
-    if (soft_extended_detail::ProductOfNormals(a, b, product)) return product;
+    if (soft_extended_detail::ProductIfNormal(a, b, product)) return product;
     return Completely(ProductOfAny, a, b);
 }
 
@@ -186,7 +189,8 @@ inline SoftExtended SoftExtended::FromDouble(double value) {
 inline SoftExtended::operator double() const {
     using namespace soft_extended_detail;
     const std::int32_t biased = Biased() - kBias + 1023;  // the double's
-    if (biased < 1 || biased > 2046) return ToAnyDouble(significand_, signExponent_);  // not a normal double's exponent
+    // Outside 1..2046 the double is no normal one: zero, subnormal, overflow, NaN.
+    if (biased < 1 || biased > 2046) return ToAnyDouble(significand_, signExponent_);
     std::uint64_t kept = significand_ >> 11;
     const std::uint64_t rest = significand_ << 53;
     kept += rest > kHalfUlp || (rest == kHalfUlp && (kept & 1) != 0);

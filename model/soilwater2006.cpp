@@ -282,7 +282,8 @@ double ContentAt(const SoilWater2006& p, double tension, X curveExponent) {
     const X psi = tension;
     if (psi >= kFieldCapacityTension) return Stored(Power(psi / X(p.CoefA), curveExponent));
     if (tension > p.AirEntryTension) {
-        return Stored(X(p.FieldCapacity) + (kFieldCapacityTension - psi) * (X(p.Saturation) - X(p.FieldCapacity)) /
+        return Stored(X(p.FieldCapacity) + (kFieldCapacityTension - psi) *
+                                               (X(p.Saturation) - X(p.FieldCapacity)) /
                                                (kFieldCapacityTension - X(p.AirEntryTension)));
     }
     return p.Saturation;

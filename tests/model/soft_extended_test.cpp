@@ -195,8 +195,10 @@ TEST(SoftExtendedArithmetic, MatchesX87BitForBit) {
 // instead: carries out of the middle terms (runs of ones), zeros, single
 // bits, random significands.
 TEST(SoftExtendedArithmetic, ProductOfPiecesIsExact) {
+    // clang-format off
     const std::uint64_t edges[] = {0, 1, 0xffffffffu, std::uint64_t{1} << 32, 0xffffffff00000000u,
                                    std::uint64_t{1} << 63, ~std::uint64_t{0}};
+    // clang-format on
     OperandSource source(0x5eed0032);
     Disagreements wrong;
     long checked = 0;
