@@ -10,7 +10,11 @@
 // result is normal; a subnormal result is rounded a second time.
 //
 // Every step is Extended arithmetic, so the software Extended gives the
-// hardware's bits.
+// hardware's bits. Its functions are [[gnu::flatten]]: the software type's
+// inline arithmetic (soft_extended_inline.h) goes into each body whole, where
+// a 2006 sample spends most of its time; clang 14 flattens one level, so the
+// helpers are marked too. The order of operations, and so every bit, is the
+// same.
 #include "model/extendedexp.h"
 
 #include <array>

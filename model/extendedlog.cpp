@@ -23,7 +23,11 @@
 // rounds once (0.5 ulp). Total: within 0.52 ulp.
 //
 // Every step is Extended arithmetic, so the software Extended gives the
-// hardware's bits.
+// hardware's bits. Its functions are [[gnu::flatten]]: the software type's
+// inline arithmetic (soft_extended_inline.h) goes into each body whole, where
+// a 2006 sample spends most of its time; clang 14 flattens one level, so the
+// helpers are marked too. The order of operations, and so every bit, is the
+// same.
 #include "model/extendedlog.h"
 
 #include <array>

@@ -24,7 +24,7 @@ namespace {
 
 // 2^63 and 2^62, exact in Extended and in double.
 constexpr Extended kTwoPow63 = 0x1p63;
-[[maybe_unused]] constexpr Extended kTwoPow62 = 0x1p62;
+constexpr Extended kTwoPow62 = 0x1p62;
 
 // First rounding of the text: 18 significant digits, to nearest.
 constexpr int kConvertedDigits = 18;
