@@ -10,7 +10,11 @@
 // result is normal; a subnormal result is rounded a second time.
 //
 // Every step is Extended arithmetic, so the software Extended gives the
-// hardware's bits.
+// hardware's bits. Its functions are [[gnu::flatten]]: the software type's
+// inline arithmetic (soft_extended_inline.h) goes into each body whole, where
+// a 2006 sample spends most of its time; clang 14 flattens one level, so the
+// helpers are marked too. The order of operations, and so every bit, is the
+// same.
 #include "model/extendedexp.h"
 
 #include <array>
@@ -79,7 +83,7 @@ constexpr std::array<TwoPart, kTableSize> kPow2Fraction = {{
 }};
 
 // e^r - 1 for |r| <= ln2/64: r + r^2/2! + ... + r^8/8!, Horner from the top.
-Extended ExpMinusOne(Extended r) {
+[[gnu::flatten]] Extended ExpMinusOne(Extended r) {
     constexpr Extended c2 = 0x8000000000000000p-64_x;  // 1/2!
     constexpr Extended c3 = 0xaaaaaaaaaaaaaaabp-66_x;  // 1/3!, nearest
     constexpr Extended c4 = 0xaaaaaaaaaaaaaaabp-68_x;  // 1/4!
@@ -91,13 +95,13 @@ Extended ExpMinusOne(Extended r) {
 }
 
 // 2^m, exact, for kMinNormalPower <= m <= kMaxNormalPower.
-Extended PowerOfTwo(std::int32_t m) {
+[[gnu::flatten]] Extended PowerOfTwo(std::int32_t m) {
     return ExtendedOfParts({std::uint64_t{1} << 63, m - 63, false});
 }
 
 // 2^m for |m| <= 1022 as a double, exact in Extended: where the model stays,
 // and a cheaper conversion than the general one.
-Extended DoublePowerOfTwo(std::int32_t m) {
+[[gnu::flatten]] Extended DoublePowerOfTwo(std::int32_t m) {
     const std::uint64_t bits = static_cast<std::uint64_t>(1023 + m) << 52;
     double power = 0;
     std::memcpy(&power, &bits, sizeof power);
@@ -106,7 +110,7 @@ Extended DoublePowerOfTwo(std::int32_t m) {
 
 // scaled * 2^m for 0.98 < scaled < 2 and |m| <= 16448, rounded once: beyond
 // the normal powers the scale comes in two steps, the first of them exact.
-Extended Scaled(Extended scaled, std::int32_t m) {
+[[gnu::flatten]] Extended Scaled(Extended scaled, std::int32_t m) {
     if (m > kMaxNormalPower) return (scaled * PowerOfTwo(kMaxNormalPower)) * PowerOfTwo(m - kMaxNormalPower);
     if (m < kMinNormalPower) return (scaled * PowerOfTwo(m + 200)) * PowerOfTwo(-200);
     if (m >= -1022 && m <= 1022) return scaled * DoublePowerOfTwo(m);
@@ -115,7 +119,7 @@ Extended Scaled(Extended scaled, std::int32_t m) {
 
 }  // namespace
 
-Extended ExtendedExp(Extended x) {
+[[gnu::flatten]] Extended ExtendedExp(Extended x) {
     if (isnan(x)) return x + x;
     if (x > kOverflowBound) return std::numeric_limits<Extended>::infinity();
     if (x < kUnderflowBound) return 0;

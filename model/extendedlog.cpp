@@ -23,7 +23,11 @@
 // rounds once (0.5 ulp). Total: within 0.52 ulp.
 //
 // Every step is Extended arithmetic, so the software Extended gives the
-// hardware's bits.
+// hardware's bits. Its functions are [[gnu::flatten]]: the software type's
+// inline arithmetic (soft_extended_inline.h) goes into each body whole, where
+// a 2006 sample spends most of its time; clang 14 flattens one level, so the
+// helpers are marked too. The order of operations, and so every bit, is the
+// same.
 #include "model/extendedlog.h"
 
 #include <array>
@@ -182,7 +186,7 @@ constexpr std::array<Interval, kTableSize> kIntervals = {{
 }};
 
 // ln(1 + u) - u for |u| < 2^-7: the Taylor terms from u^2 to u^10, Horner.
-Extended LnOnePlusMinusU(Extended u) {
+[[gnu::flatten]] Extended LnOnePlusMinusU(Extended u) {
     constexpr Extended c2 = -0x8000000000000000p-64_x;   // -1/2
     constexpr Extended c3 = 0xaaaaaaaaaaaaaaabp-65_x;   // 1/3, nearest
     constexpr Extended c4 = -0x8000000000000000p-65_x;   // -1/4
@@ -201,7 +205,7 @@ struct TwoSum {
 };
 
 // Knuth's two-sum, for any order of magnitudes.
-TwoSum Add(Extended a, Extended b) {
+[[gnu::flatten]] TwoSum Add(Extended a, Extended b) {
     const Extended sum = a + b;
     const Extended bPart = sum - a;
     const Extended aPart = sum - bPart;
@@ -209,21 +213,21 @@ TwoSum Add(Extended a, Extended b) {
 }
 
 // Dekker's fast two-sum, for a = 0 or |a| >= |b|.
-TwoSum AddSmaller(Extended a, Extended b) {
+[[gnu::flatten]] TwoSum AddSmaller(Extended a, Extended b) {
     const Extended sum = a + b;
     return {sum, b - (sum - a)};
 }
 
 // m inv - 1 = uh + ul exactly, m = significand 2^-63: m's upper and lower 32
 // bits are integers below 2^32, exact in any conversion.
-TwoSum Reduced(std::uint64_t significand, Extended inverse) {
+[[gnu::flatten]] TwoSum Reduced(std::uint64_t significand, Extended inverse) {
     const Extended upper = Extended(static_cast<std::int64_t>(significand >> 32)) * 0x1p-31_x;
     const Extended lower = Extended(static_cast<std::int64_t>(significand & kLowerBits)) * 0x1p-63_x;
     return Add(upper * inverse - 1, lower * inverse);  // each term exact
 }
 
 // ln x for finite x > 0.
-Extended LnOfPositive(Extended x) {
+[[gnu::flatten]] Extended LnOfPositive(Extended x) {
     ExtendedParts parts = PartsOf(x);
     const int shift = std::countl_zero(parts.significand);  // subnormals
     parts.significand <<= shift;
@@ -243,7 +247,7 @@ Extended LnOfPositive(Extended x) {
 
 }  // namespace
 
-Extended ExtendedLog(Extended x) {
+[[gnu::flatten]] Extended ExtendedLog(Extended x) {
     if (isnan(x)) return x + x;
     if (x < 0) return (x - x) / (x - x);  // the invalid operation's NaN
     if (x == 0) return -1 / fabs(x);     // -infinity

@@ -22,8 +22,9 @@ namespace texwater {
 
 namespace {
 
-// 2^63, exact in Extended and in double.
+// 2^63 and 2^62, exact in Extended and in double.
 constexpr Extended kTwoPow63 = 0x1p63;
+constexpr Extended kTwoPow62 = 0x1p62;
 
 // First rounding of the text: 18 significant digits, to nearest.
 constexpr int kConvertedDigits = 18;
@@ -109,6 +110,11 @@ std::string ScientificText(const DecimalDigits& d, char sep) {
 
 std::int64_t RoundHalfEven(Extended x) {
     if (isnan(x)) throw std::domain_error("RoundHalfEven: not a number");
+    // The software type's llrint rounds the exact value half to even, as
+    // RoundToEven does, in one step and without the mode x87's would read.
+    if constexpr (!kHardwareExtended) {
+        if (fabs(x) < kTwoPow62) return llrint(x);
+    }
     const Extended rounded = RoundToEven(x);
     if (rounded < -kTwoPow63 || rounded >= kTwoPow63) {
         throw std::out_of_range("RoundHalfEven: outside the signed 64-bit range");

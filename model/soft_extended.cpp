@@ -27,7 +27,10 @@ namespace {
 using UInt128 = unsigned __int128;
 using T = SoftExtended;
 
-constexpr std::uint16_t kSignBit = 0x8000;
+using soft_extended_detail::IsZero;
+using soft_extended_detail::kSignBit;
+using soft_extended_detail::MagnitudeLess;
+
 constexpr std::uint64_t kHalf = std::uint64_t{1} << 63;  // half an ulp in low
 // value = significand * 2^(e - kScale); named in the comments, used in code
 // only where long double is not x87.
@@ -54,7 +57,6 @@ Unpacked Normalized(T x) {
 }
 
 std::uint16_t Sign(bool negative) { return negative ? kSignBit : 0; }
-bool IsZero(T x) { return x.Biased() == 0 && x.Significand() == 0; }
 T Zero(bool negative) { return T::FromBits(Sign(negative), 0); }
 T Infinity(bool negative) { return T::FromBits(Sign(negative) | T::kMaxBiased, T::kIntegerBit); }
 // The "real indefinite" NaN of invalid operations.
@@ -72,11 +74,6 @@ T PropagatedNaN(T a, T b) {
     if (aQuiet != bQuiet) return aQuiet ? a : Quiet(b);
     if (a.Significand() != b.Significand()) return Quiet(b.Significand() > a.Significand() ? b : a);
     return Quiet(a.IsNegative() ? b : a);
-}
-
-bool MagnitudeLess(T a, T b) {
-    if (a.Biased() != b.Biased()) return a.Biased() < b.Biased();
-    return a.Significand() < b.Significand();
 }
 
 UInt128 Wide(std::uint64_t high, std::uint64_t low) { return (UInt128{high} << 64) | low; }
@@ -189,6 +186,37 @@ T ProductOfNormals(T a, T b) {
     return Rounded(a.IsNegative() != b.IsNegative(), e, high, low);
 }
 
+struct Division {
+    std::uint64_t quotient, remainder;
+};
+
+// high * 2^64 / divisor for high < divisor and divisor >= 2^63, in two
+// steps of 32 quotient bits, each a 64-bit division by the divisor's upper
+// half and at most two corrections (Knuth's algorithm D, as in Warren's
+// Hacker's Delight, divlu). The 128-bit division of the compiler's library
+// takes several times as long where registers have 32 or 64 bits.
+Division WideByNormal(std::uint64_t high, std::uint64_t divisor) {
+    constexpr std::uint64_t kDigit = std::uint64_t{1} << 32;
+    const std::uint64_t divisorHigh = divisor >> 32, divisorLow = divisor & (kDigit - 1);
+    // One quotient digit of (rest * 2^32) / divisor, rest < divisor, from an
+    // estimate that is at most two too large.
+    const auto digit = [&](std::uint64_t rest, std::uint64_t& next) {
+        std::uint64_t q = rest / divisorHigh;
+        std::uint64_t r = rest - q * divisorHigh;
+        while (q >= kDigit || q * divisorLow > (r << 32)) {
+            --q;
+            r += divisorHigh;
+            if (r >= kDigit) break;
+        }
+        next = (rest << 32) - q * divisor;  // the true value is below divisor: exact modulo 2^64
+        return q;
+    };
+    std::uint64_t middle = 0, remainder = 0;
+    const std::uint64_t upper = digit(high, middle);
+    const std::uint64_t lower = digit(middle, remainder);
+    return {(upper << 32) | lower, remainder};
+}
+
 std::int64_t SignedOrIndefinite(bool negative, std::uint64_t magnitude) {
     if (magnitude >= kHalf) return kIndefinite;  // -2^63 itself is the same value
     const auto value = static_cast<std::int64_t>(magnitude);
@@ -197,7 +225,7 @@ std::int64_t SignedOrIndefinite(bool negative, std::uint64_t magnitude) {
 
 }  // namespace
 
-SoftExtended SoftExtended::FromDouble(double value) {
+SoftExtended SoftExtended::FromAnyDouble(double value) {
     std::uint64_t bits = 0;
     std::memcpy(&bits, &value, sizeof bits);
     const bool negative = (bits >> 63) != 0;
@@ -234,16 +262,17 @@ SoftExtended::SoftExtended(long double value) {
 #endif
 }
 
-SoftExtended::operator double() const {
-    const std::uint64_t sign = IsNegative() ? std::uint64_t{1} << 63 : 0;
+double SoftExtended::ToAnyDouble(std::uint64_t significand, std::uint16_t signExponent) {
+    const SoftExtended x = FromBits(signExponent, significand);
+    const std::uint64_t sign = x.IsNegative() ? std::uint64_t{1} << 63 : 0;
     std::uint64_t bits = sign;
-    if (isnan(*this)) {
+    if (isnan(x)) {
         bits |= (std::uint64_t{0x7ff} << 52) | (std::uint64_t{1} << 51) |
-                ((significand_ >> 11) & ((std::uint64_t{1} << 52) - 1));
-    } else if (isinf(*this) || (!IsZero(*this) && Biased() - kBias > 1023)) {
+                ((significand >> 11) & ((std::uint64_t{1} << 52) - 1));
+    } else if (isinf(x) || (!IsZero(x) && x.Biased() - kBias > 1023)) {
         bits |= std::uint64_t{0x7ff} << 52;
-    } else if (!IsZero(*this)) {
-        const Unpacked u = Normalized(*this);
+    } else if (!IsZero(x)) {
+        const Unpacked u = Normalized(x);
         const std::int32_t biased = u.e - kBias + 1023;       // the double's
         const std::int32_t dropped = 11 + (biased < 1 ? 1 - biased : 0);  // bits cut off
         std::uint64_t kept = 0, rest = 0;
@@ -283,7 +312,9 @@ SoftExtended::operator long double() const {
 #endif
 }
 
-SoftExtended SoftExtended::Sum(SoftExtended a, SoftExtended b) {
+SoftExtended SoftExtended::SumOfAny(std::uint64_t aSignificand, std::uint16_t aSignExponent,
+                                    std::uint64_t bSignificand, std::uint16_t bSignExponent) {
+    const SoftExtended a = FromBits(aSignExponent, aSignificand), b = FromBits(bSignExponent, bSignificand);
     if (BothNormal(a, b)) return SumOfNormals(a, b);
     if (isnan(a) || isnan(b)) return PropagatedNaN(a, b);
     if (isinf(a)) return isinf(b) && a.IsNegative() != b.IsNegative() ? DefaultNaN() : a;
@@ -309,12 +340,16 @@ SoftExtended SoftExtended::Sum(SoftExtended a, SoftExtended b) {
     return RoundedWide(big.negative, e, total);
 }
 
-SoftExtended SoftExtended::Difference(SoftExtended a, SoftExtended b) {
+SoftExtended SoftExtended::DifferenceOfAny(std::uint64_t aSignificand, std::uint16_t aSignExponent,
+                                           std::uint64_t bSignificand, std::uint16_t bSignExponent) {
+    const SoftExtended a = FromBits(aSignExponent, aSignificand), b = FromBits(bSignExponent, bSignificand);
     if (isnan(a) || isnan(b)) return PropagatedNaN(a, b);  // b's sign as given
     return Sum(a, -b);
 }
 
-SoftExtended SoftExtended::Product(SoftExtended a, SoftExtended b) {
+SoftExtended SoftExtended::ProductOfAny(std::uint64_t aSignificand, std::uint16_t aSignExponent,
+                                        std::uint64_t bSignificand, std::uint16_t bSignExponent) {
+    const SoftExtended a = FromBits(aSignExponent, aSignificand), b = FromBits(bSignExponent, bSignificand);
     if (BothNormal(a, b)) return ProductOfNormals(a, b);
     const bool negative = a.IsNegative() != b.IsNegative();
     if (isnan(a) || isnan(b)) return PropagatedNaN(a, b);
@@ -332,29 +367,20 @@ SoftExtended SoftExtended::Quotient(SoftExtended a, SoftExtended b) {
     if (IsZero(b)) return IsZero(a) ? DefaultNaN() : Infinity(negative);
     if (IsZero(a)) return Zero(negative);
     const Unpacked x = Normalized(a), y = Normalized(b);
-    const UInt128 dividend = Wide(x.significand, 0);
-    const UInt128 quotient = dividend / y.significand;  // 2^63 .. 2^65 - 1
-    const auto remainder = static_cast<std::uint64_t>(dividend % y.significand);
+    // x.significand * 2^64 / y.significand is 2^63 .. 2^65 - 1.
     if (x.significand >= y.significand) {  // quotient has 65 bits: one for rounding
-        const std::uint64_t low = (Low(quotient) << 63) | (remainder != 0);
-        return Rounded(negative, x.e - y.e + kBias, static_cast<std::uint64_t>(quotient >> 1), low);
+        // The top bit is 1, and x.significand - y.significand < y.significand.
+        const Division rest = WideByNormal(x.significand - y.significand, y.significand);
+        const std::uint64_t low = (rest.quotient << 63) | (rest.remainder != 0);
+        return Rounded(negative, x.e - y.e + kBias, kHalf | (rest.quotient >> 1), low);
     }
+    const Division d = WideByNormal(x.significand, y.significand);
     // 64 bits: the remainder against half the divisor says where the rest lies.
-    const UInt128 twice = UInt128{remainder} * 2;
-    const std::uint64_t low = twice > y.significand ? kHalf | 1 : twice == y.significand ? kHalf : remainder != 0;
-    return Rounded(negative, x.e - y.e + kBias - 1, Low(quotient), low);
-}
-
-bool SoftExtended::Equal(SoftExtended a, SoftExtended b) {
-    if (isnan(a) || isnan(b)) return false;
-    if (IsZero(a) && IsZero(b)) return true;
-    return a.signExponent_ == b.signExponent_ && a.significand_ == b.significand_;
-}
-
-bool SoftExtended::Less(SoftExtended a, SoftExtended b) {
-    if (isnan(a) || isnan(b) || (IsZero(a) && IsZero(b))) return false;
-    if (a.IsNegative() != b.IsNegative()) return a.IsNegative();
-    return a.IsNegative() ? MagnitudeLess(b, a) : MagnitudeLess(a, b);
+    const UInt128 twice = UInt128{d.remainder} * 2;
+    const std::uint64_t low = twice > y.significand    ? kHalf | 1
+                              : twice == y.significand ? kHalf
+                                                       : d.remainder != 0;
+    return Rounded(negative, x.e - y.e + kBias - 1, d.quotient, low);
 }
 
 SoftExtended SoftExtended::Truncated(SoftExtended x) {

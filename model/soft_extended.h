@@ -37,6 +37,7 @@
 #include <cstdint>
 #include <limits>
 #include <type_traits>
+#include <utility>
 
 namespace texwater {
 
@@ -158,11 +159,30 @@ public:
 
 private:
     static SoftExtended FromDouble(double value);
+    static SoftExtended FromAnyDouble(double value);
     static constexpr SoftExtended FromDoubleArithmetic(double value);
 
+    // The operations on the common case, normal operands and a normal
+    // result, are inline (soft_extended_inline.h): where the model calls
+    // them thousands of times a sample, a call per operation that passes
+    // both operands and the result through memory costs more than the
+    // arithmetic. Everything else goes to the complete routines (the Any
+    // ones), which give the same bits for the common case too. These take
+    // their operands as bits (significand, sign and exponent): an object
+    // passed by value goes through memory on 32-bit targets, and the inline
+    // paths would then keep their operands there, on every path.
     static SoftExtended Sum(SoftExtended a, SoftExtended b);
     static SoftExtended Difference(SoftExtended a, SoftExtended b);
     static SoftExtended Product(SoftExtended a, SoftExtended b);
+    static SoftExtended SumOfAny(std::uint64_t aSignificand, std::uint16_t aSignExponent,
+                                 std::uint64_t bSignificand, std::uint16_t bSignExponent);
+    static SoftExtended DifferenceOfAny(std::uint64_t aSignificand, std::uint16_t aSignExponent,
+                                        std::uint64_t bSignificand, std::uint16_t bSignExponent);
+    static SoftExtended ProductOfAny(std::uint64_t aSignificand, std::uint16_t aSignExponent,
+                                     std::uint64_t bSignificand, std::uint16_t bSignExponent);
+    static double ToAnyDouble(std::uint64_t significand, std::uint16_t signExponent);
+    using Routine = SoftExtended (*)(std::uint64_t, std::uint16_t, std::uint64_t, std::uint16_t);
+    static SoftExtended Completely(Routine routine, SoftExtended a, SoftExtended b);
     static SoftExtended Quotient(SoftExtended a, SoftExtended b);
     static bool Equal(SoftExtended a, SoftExtended b);
     static bool Less(SoftExtended a, SoftExtended b);
@@ -193,6 +213,8 @@ constexpr SoftExtended SoftExtended::FromDoubleArithmetic(double value) {
 }
 
 }  // namespace texwater
+
+#include "model/soft_extended_inline.h"
 
 namespace std {
 

@@ -272,6 +272,23 @@ std::string WarningText(const SoilSample2006& s, unsigned outside) {
     return text;
 }
 
+// The power curve's exponent in θ = (ψ / A)^(-1/B).
+X CurveExponent(const SoilWater2006& p) { return -1 / X(p.CoefB); }
+
+// Equations 11-13, solved for θ; curveExponent is CurveExponent(p), which a
+// caller over many tensions forms once.
+double ContentAt(const SoilWater2006& p, double tension, X curveExponent) {
+    if (!(tension >= 0)) return kNotANumber;
+    const X psi = tension;
+    if (psi >= kFieldCapacityTension) return Stored(Power(psi / X(p.CoefA), curveExponent));
+    if (tension > p.AirEntryTension) {
+        return Stored(X(p.FieldCapacity) + (kFieldCapacityTension - psi) *
+                                               (X(p.Saturation) - X(p.FieldCapacity)) /
+                                               (kFieldCapacityTension - X(p.AirEntryTension)));
+    }
+    return p.Saturation;
+}
+
 }  // namespace
 
 double NormalDensity2006(const SoilSample2006& sample) {
@@ -316,16 +333,8 @@ SoilWater2006Result ComputeSoilWater2006(const SoilSample2006& sample) {
     return result;
 }
 
-// Equations 11-13, solved for θ.
 double ContentAtTension2006(const SoilWater2006& p, double tension) {
-    if (!(tension >= 0)) return kNotANumber;
-    const X psi = tension;
-    if (psi >= kFieldCapacityTension) return Stored(Power(psi / X(p.CoefA), -1 / X(p.CoefB)));
-    if (tension > p.AirEntryTension) {
-        return Stored(X(p.FieldCapacity) + (kFieldCapacityTension - psi) * (X(p.Saturation) - X(p.FieldCapacity)) /
-                                               (kFieldCapacityTension - X(p.AirEntryTension)));
-    }
-    return p.Saturation;
+    return ContentAt(p, tension, CurveExponent(p));
 }
 
 // Equations 11 and 12.
@@ -340,10 +349,11 @@ double TensionAtContent2006(const SoilWater2006& p, double content) {
 
 std::array<TTensionRow, kTensionRows> TensionRows2006(const SoilWater2006& p) {
     std::array<TTensionRow, kTensionRows> rows{};
+    const X curveExponent = CurveExponent(p);
     for (int i = 0; i < kTensionRows; ++i) {
         TTensionRow& row = rows[i];
         row.Tension = 15.0 * (i + 1);
-        row.Content = std::min(ContentAtTension2006(p, row.Tension), p.FieldCapacity);
+        row.Content = std::min(ContentAt(p, row.Tension, curveExponent), p.FieldCapacity);
         row.Water = Stored(X(row.Content) - X(p.WiltingPoint));
         row.Air = Stored(X(p.FieldCapacity) - X(row.Content));
     }

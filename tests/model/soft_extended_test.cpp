@@ -190,6 +190,33 @@ TEST(SoftExtendedArithmetic, MatchesX87BitForBit) {
     }
 }
 
+// The 64 x 64-bit product that 32-bit targets (WebAssembly) form from
+// 32-bit pieces, against the compiler's 128-bit product, which x86-64 uses
+// instead: carries out of the middle terms (runs of ones), zeros, single
+// bits, random significands.
+TEST(SoftExtendedArithmetic, ProductOfPiecesIsExact) {
+    // clang-format off
+    const std::uint64_t edges[] = {0, 1, 0xffffffffu, std::uint64_t{1} << 32, 0xffffffff00000000u,
+                                   std::uint64_t{1} << 63, ~std::uint64_t{0}};
+    // clang-format on
+    OperandSource source(0x5eed0032);
+    Disagreements wrong;
+    long checked = 0;
+    const auto check = [&](std::uint64_t a, std::uint64_t b) {
+        ++checked;
+        const auto [high, low] = soft_extended_detail::ProductOfPieces(a, b);
+        const unsigned __int128 product = static_cast<unsigned __int128>(a) * b;
+        if (high != static_cast<std::uint64_t>(product >> 64) || low != static_cast<std::uint64_t>(product)) {
+            wrong.Add(std::to_string(a) + " * " + std::to_string(b));
+        }
+    };
+    for (const std::uint64_t a : edges) {
+        for (const std::uint64_t b : edges) check(a, b);
+    }
+    for (long i = 0; i < kBinaryOperands; ++i) check(source.Significand(), source.Significand());
+    EXPECT_TRUE(wrong.None(checked));
+}
+
 // Exactly half an ulp above a, then a quarter, three quarters and just
 // below or above the half, at every binade edge the generator reaches.
 TEST(SoftExtendedArithmetic, RoundsTiesToEven) {
