@@ -5,6 +5,15 @@ import { createHash } from 'node:crypto';
 import * as fs from 'node:fs';
 import { join } from 'node:path';
 
+// The four runs the benchmarks time: a name, texwater-batch's options and
+// the page's settings for the same run.
+export const kRunKinds = [
+  ['1986 exact', [], {}],
+  ['1986 as shown', ['--as-shown'], { mode: 'shown' }],
+  ['2006 exact', ['--model', '2006'], { model: '2006' }],
+  ['2006 as shown', ['--model', '2006', '--as-shown'], { model: '2006', mode: 'shown' }],
+];
+
 // A field table of count rows: measured textures with one decimal, and for
 // 2006 organic matter, a density factor, gravel and EC.
 export function writeTable(path, count) {

@@ -14,7 +14,7 @@ import * as fs from 'node:fs';
 import { createRequire } from 'node:module';
 import { tmpdir } from 'node:os';
 import { join, resolve } from 'node:path';
-import { nativeRun as nativeIn, writeTable } from './table_bench_kit.mjs';
+import { kRunKinds, nativeRun as nativeIn, writeTable } from './table_bench_kit.mjs';
 
 const buildDir = resolve(process.argv[2] ?? 'build');
 const rows = Number(process.argv[3] ?? 100000);
@@ -50,12 +50,7 @@ try {
   const m = await require(join(buildDir, 'web', 'texwater_web_node.js'))();
   const input = join(dir, 'table.csv');
   writeTable(input, rows);
-  const kinds = [
-    ['1986 exact', [], {}],
-    ['1986 as shown', ['--as-shown'], { mode: 'shown' }],
-    ['2006 exact', ['--model', '2006'], { model: '2006' }],
-    ['2006 as shown', ['--model', '2006', '--as-shown'], { model: '2006', mode: 'shown' }],
-  ];
+  const kinds = kRunKinds;
   console.log(`${rows} rows, best of ${kRuns}`);
   console.log('| run | native rows/s | WebAssembly rows/s | ratio | same output |');
   console.log('|---|---:|---:|---:|---|');

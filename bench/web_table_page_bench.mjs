@@ -42,7 +42,7 @@ import * as fs from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join, resolve } from 'node:path';
 import { pathToFileURL } from 'node:url';
-import { nativeRun as nativeIn, writeTable } from './table_bench_kit.mjs';
+import { kRunKinds, nativeRun as nativeIn, writeTable } from './table_bench_kit.mjs';
 
 const buildDir = resolve(process.argv[2] ?? 'build');
 const rows = Number(process.argv[3] ?? 100000);
@@ -269,12 +269,7 @@ try {
 
   const input = join(dir, 'table.csv');
   writeTable(input, rows);
-  const kinds = [
-    ['1986 exact', [], {}],
-    ['1986 as shown', ['--as-shown'], { mode: 'shown' }],
-    ['2006 exact', ['--model', '2006'], { model: '2006' }],
-    ['2006 as shown', ['--model', '2006', '--as-shown'], { model: '2006', mode: 'shown' }],
-  ];
+  const kinds = kRunKinds;
   const { context, page } = await openTable(browser, pageFile, input);
   const first = await pageRun(page, {});
   console.log(`\n${rows} rows (${mib(fs.statSync(input).size)} MiB), best of ${kRuns}, page and native alternating`);
